@@ -1,0 +1,13 @@
+# Fails when a file includes a header of a higher layer. LAYERS lists them from the top down.
+set(above "")
+foreach(layer IN LISTS LAYERS)
+  file(GLOB_RECURSE files "${SOURCE}/${layer}/*.h" "${SOURCE}/${layer}/*.cpp")
+  list(JOIN above "|" names)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" upward REGEX "^#include \"(${names})/")
+    if(upward)
+      message(SEND_ERROR "${file}: ${upward}")
+    endif()
+  endforeach()
+  list(APPEND above ${layer})
+endforeach()
