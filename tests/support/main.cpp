@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Service.h"
 #include "support/ExpectedLog.h"
 
 namespace {
@@ -16,6 +17,7 @@ std::vector<engine::LogEntry> TakeEntries() {
 
 class LogWatcher : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
+    engine::EndServices();
     for (const engine::LogEntry& entry : TakeEntries()) {
       if (entry.kind == engine::LogKind::Info) continue;
       ADD_FAILURE() << "Unexpected log entry: " << entry.message << '\n' << entry.stackTrace;
