@@ -1,0 +1,42 @@
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+  constexpr float kParallel = 1e-7F;
+  const float approach = -Vector3::Dot(normal, ray.direction);
+  if (std::abs(approach) < kParallel) return std::nullopt;
+  const float along = GetDistanceToPoint(ray.origin) / approach;
+  return along >= 0 ? std::optional(along) : std::nullopt;
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+  const Vector3 gap = Vector3::Abs(center - other.center) - extents - other.extents;
+  return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
+}
+
+std::optional<float> Bounds::Raycast(const Ray& ray) const {
+  const Vector3 toCenter = center - ray.origin;
+  if (!toCenter.IsFinite() || !ray.direction.IsFinite() || !extents.IsFinite()) return std::nullopt;
+  float enter = -kInfinity;
+  float leave = kInfinity;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float speed = ray.direction[axis];
+    if (speed == 0) {
+      if (std::abs(toCenter[axis]) > extents[axis]) return std::nullopt;
+      continue;
+    }
+    const float reach = extents[axis] * Sign(speed);
+    enter = std::max(enter, (toCenter[axis] - reach) / speed);
+    leave = std::min(leave, (toCenter[axis] + reach) / speed);
+  }
+  return enter <= leave && leave >= 0 ? std::optional(enter) : std::nullopt;
+}
+
+Bounds Bounds::Transformed(const Matrix4& matrix) const {
+  Vector3 reach;
+  for (int axis = 0; axis < 3; ++axis) reach += Vector3::Abs(Vector3(matrix.GetColumn(axis)) * extents[axis]);
+  return {matrix.MultiplyPoint3x4(center), reach * 2};
+}
+
+}  // namespace engine
