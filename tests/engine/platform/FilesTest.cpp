@@ -1,0 +1,108 @@
+#include <cmath>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Service.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Md5.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/ZipArchive.h"
+#include "support/ExpectedLog.h"
+#include "support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Files, ReplacesAFileAndKeepsTheOldOneWhenThatFails) {
+  const support::TemporaryFolder folder;
+  const std::string path = folder / "new/levels/a.txt";
+  EXPECT_EQ(files::Read(path), std::nullopt);
+
+  files::Replace(path, "one\0two"s, path + ".tmp");
+  EXPECT_EQ(files::Read("file://" + path), "one\0two"s);
+  EXPECT_FALSE(files::Exists(path + ".tmp"));
+  EXPECT_FALSE(files::Exists(folder / "new"));
+
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_THAT([&] { files::Replace(path, "three", path + ".tmp"); }, ThrowsMessage<Error>(HasSubstr("a.txt.tmp")));
+  EXPECT_EQ(files::Read(path), "one\0two"s);
+}
+
+TEST(Files, ReadsInsideTheAndroidPackage) {
+  const support::TemporaryFolder folder;
+  const std::string large(3'000'000, 'x');
+  const std::string zip = ZipArchive::Build({{"assets/Datas/a", "1"}, {"assets/empty", ""}, {"assets/large", large}});
+  Application::Configure({.platform = Platform::Android, .package = folder.Write("game.zip", zip)});
+
+  const std::string root = Application::streamingAssetsPath();
+  EXPECT_EQ(files::Read(root + "/Datas/a"), "1");
+  EXPECT_EQ(files::Read(root + "/empty"), "");
+  EXPECT_TRUE(files::Read(root + "/large") == large);
+  EXPECT_EQ(files::Read(root + "/missing"), std::nullopt);
+  EXPECT_TRUE(files::Exists(root + "/Datas/a"));
+}
+
+TEST(Files, ADamagedArchiveNeverGivesWrongBytes) {
+  const std::string content = "some text, some text, and some more text";
+  const std::string zip = ZipArchive::Build({{"a", content}});
+  for (size_t at = 0; at < zip.size(); ++at) {
+    std::string flipped = zip;
+    flipped[at] ^= 0x55;
+    for (const std::string& damaged : {flipped, zip.substr(0, at)}) {
+      try {
+        EXPECT_EQ(ZipArchive::FromBytes(damaged, "bad.zip").Read("a").value_or(content), content) << at;
+      } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("bad.zip"));
+      }
+    }
+  }
+}
+
+TEST(Files, TellsPathsThatLeaveTheirFolder) {
+  for (const char* path : {"a", "a/b.c", "./a", "a..b/..c"}) EXPECT_TRUE(files::StaysInside(path)) << path;
+  for (const std::string& path : {""s, "/a"s, ".."s, "a/../../b"s, "a\\..\\b"s, "a/.."s, "a\0b"s}) {
+    EXPECT_FALSE(files::StaysInside(path)) << path;
+  }
+}
+
+TEST(Files, DigestsWithMd5) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }
+
+TEST(Preferences, KeepAnyValueOverARestart) {
+  const support::TemporaryFolder folder;
+  const std::string odd = "a \"b\"\n\\\xff\0"s;
+  Application::Configure({.data = folder.path()});
+  Preferences::SetInt("level", -7);
+  Preferences::SetFloat("volume", 0.1f);
+  Preferences::SetFloat("limit", INFINITY);
+  Preferences::SetString(odd, odd);
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+  EndServices();
+
+  Application::Configure({.data = folder.path()});
+  EXPECT_EQ(Preferences::GetInt("level"), -7);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetFloat("limit"), INFINITY);
+  EXPECT_EQ(Preferences::GetString(odd), odd);
+  EXPECT_EQ(Preferences::GetString("level", "not a text"), "not a text");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Preferences, KeepWhatPrecedesDamage) {
+  const support::TemporaryFolder folder;
+  folder.Write("preferences.txt", "i \"a\" \"1\"\ns \"b\" \"cut of");
+  Application::Configure({.data = folder.path()});
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+  EXPECT_FALSE(Preferences::HasKey("b"));
+  EXPECT_EQ(support::TakeLogged("preferences.txt"), 1);
+}
+
+}  // namespace
+}  // namespace engine
