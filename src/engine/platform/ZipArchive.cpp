@@ -73,7 +73,7 @@ ZipArchive ZipArchive::FromBytes(std::string bytes, std::string name) {
   return ZipArchive(std::move(state));
 }
 
-std::string ZipArchive::Build(const std::map<std::string, std::string>& entries) {
+std::string ZipArchive::Build(const std::map<std::string, std::string>& entries, const std::string& comment) {
   const Source target(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
   Zip zip = Open(target, ZIP_TRUNCATE, "in memory");
   const std::time_t date = FixedDate();
@@ -84,6 +84,7 @@ std::string ZipArchive::Build(const std::map<std::string, std::string>& entries)
     zip_source_keep(content.get());
     zip_file_set_mtime(zip.get(), index, date, 0);
   }
+  zip_set_archive_comment(zip.get(), comment.data(), comment.size());
   // Closing frees the archive, unless it fails.
   zip_t* closing = zip.release();
   if (zip_close(closing) != 0) {
@@ -91,6 +92,12 @@ std::string ZipArchive::Build(const std::map<std::string, std::string>& entries)
     throw Error("Cannot build an archive: {}", zip_strerror(closing));
   }
   return BytesOf(target.get());
+}
+
+std::string ZipArchive::comment() const {
+  const std::lock_guard lock(state_->mutex);
+  const char* text = zip_get_archive_comment(state_->zip.get(), nullptr, ZIP_FL_ENC_RAW);
+  return text ? text : "";
 }
 
 std::vector<std::string> ZipArchive::EntryNames() const {

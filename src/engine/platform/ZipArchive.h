@@ -19,8 +19,9 @@ class ZipArchive {
   static ZipArchive FromBytes(std::string bytes, std::string name);
 
   /// The bytes of a zip file with these contents by entry name. Equal entries give equal bytes.
-  static std::string Build(const std::map<std::string, std::string>& entries);
+  static std::string Build(const std::map<std::string, std::string>& entries, const std::string& comment = {});
 
+  std::string comment() const;
   std::vector<std::string> EntryNames() const;
   bool Contains(const std::string& entry) const;
 

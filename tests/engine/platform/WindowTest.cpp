@@ -1,0 +1,52 @@
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+TEST(Window, GivesAContextWithoutADisplayAgainAndAgain) {
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(Window::Exists());
+    const Window window(Window::Mode::Offscreen, 64, 32);
+    EXPECT_TRUE(Window::Exists());
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(63, 31, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    EXPECT_THAT(pixel, testing::ElementsAre(255, 0, 255, 255));
+  }
+}
+
+TEST(Window, TurnsItsEventsIntoInput) {
+  Window window(Window::Mode::Offscreen, 64, 32);
+  for (SDL_Event event : {
+           SDL_Event{
+               .window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED, .data1 = 200, .data2 = 100}},
+           SDL_Event{
+               .button =
+                   {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 20, .y = 9}},
+           SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}},
+           SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+           SDL_Event{.type = SDL_QUIT},
+       }) {
+    SDL_PushEvent(&event);
+  }
+  window.PumpEvents();
+  InputFeed::BeginFrame();
+
+  EXPECT_EQ(Screen::width(), 200);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(20, 90));
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+  EXPECT_TRUE(Application::paused());
+  EXPECT_TRUE(Application::quitting());
+}
+
+}  // namespace
+}  // namespace engine
