@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace game {
+
+/// Carries work to the main thread and away from it. An action that fails is logged, and the others still run.
+class Loom {
+ public:
+  /// Any thread. The action runs in the next `Tick` that begins.
+  static void QueueOnMainThread(std::function<void()> action);
+
+  /// Any thread. The action runs on a pool thread, so it must leave scene objects and Lua alone.
+  /// The engine's end waits for the actions that have begun and drops the rest.
+  static void RunAsync(std::function<void()> action);
+
+  /// Main thread, once a frame: runs what was queued before the call, in order.
+  static void Tick();
+};
+
+}  // namespace game
