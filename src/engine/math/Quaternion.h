@@ -56,6 +56,8 @@ struct Quaternion {
     const Vector3 across = Vector3::Cross(axis, v) * 2;
     return v + across * q.w + Vector3::Cross(axis, across);
   }
+
+  static void Describe(meta::Class<Quaternion>& c);
 };
 
 }  // namespace engine

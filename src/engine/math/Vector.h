@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Scalar.h"
+#include "engine/meta/Fwd.h"
 
 namespace engine {
 
@@ -105,6 +106,8 @@ struct Vector2 : VectorOperations<Vector2> {
   constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
   constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
   friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+  static void Describe(meta::Class<Vector2>& c);
 };
 
 /// A point or direction in left-handed space: x right, y up, z forward.
@@ -134,6 +137,8 @@ struct Vector3 : VectorOperations<Vector3> {
   constexpr float& operator[](int axis) { return axis == 0 ? x : (axis == 1 ? y : z); }
   constexpr float operator[](int axis) const { return axis == 0 ? x : (axis == 1 ? y : z); }
   friend constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+  static void Describe(meta::Class<Vector3>& c);
 };
 
 struct Vector4 : VectorOperations<Vector4> {

@@ -1,0 +1,14 @@
+#include "engine/Register.h"
+
+#include <utility>
+
+namespace engine {
+
+void RegisterEngine() {
+  static bool done = false;
+  if (std::exchange(done, true)) return;
+  RegisterMath();
+  RegisterScene();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+/// Makes the engine's classes and asset kinds known to data and to scripts. Calling it again does nothing.
+void RegisterEngine();
+
+// Its parts, each in the Register.cpp of its folder.
+void RegisterMath();
+void RegisterScene();
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "engine/lua/Convert.h"
+#include "engine/meta/Source.h"
+
+/// The functions that `Class` instantiates for each member, so that nothing is boxed or looked up on the way to it.
+namespace meta::detail {
+
+template <class T>
+using ConvertOf = lua::Convert<std::remove_cvref_t<T>>;
+
+template <class T>
+T& Instance(const void* self) {
+  using Root = std::conditional_t<lua::ObjectClass<T>, engine::Object, T>;
+  return static_cast<T&>(*static_cast<Root*>(const_cast<void*>(self)));
+}
+
+/// Calls a function, or a member function on the first argument.
+template <auto F, class First, class... Rest>
+decltype(auto) Invoke(First&& first, Rest&&... rest) {
+  if constexpr (std::is_member_function_pointer_v<decltype(F)>) {
+    return (first.*F)(static_cast<Rest&&>(rest)...);
+  } else {
+    return F(static_cast<First&&>(first), static_cast<Rest&&>(rest)...);
+  }
+}
+template <auto F>
+decltype(auto) Invoke() {
+  return F();
+}
+
+template <class Lambda, class Pointer = decltype(+Lambda{})>
+struct FunctionOf;
+template <class Lambda, class R, class... Args>
+struct FunctionOf<Lambda, R (*)(Args...)> {
+  static R Call(Args... args) { return Lambda{}(static_cast<Args&&>(args)...); }
+};
+/// A lambda without captures as a function that can be a template argument.
+template <class Lambda>
+inline constexpr auto kFunctionOf = &FunctionOf<Lambda>::Call;
+
+template <class... T>
+inline constexpr std::array<Parameter, sizeof...(T)> kParameters{Parameter{&ConvertOf<T>::Is, &ConvertOf<T>::Name}...};
+
+/// What a method gives back: nothing, one value, or the values of a tuple or pair.
+template <class R>
+struct Results {
+  static constexpr auto& kList = kParameters<R>;
+  static void Push(lua_State* L, const R& result) { ConvertOf<R>::Push(L, result); }
+};
+template <>
+struct Results<void> {
+  static constexpr auto& kList = kParameters<>;
+};
+template <class... R>
+struct Results<std::tuple<R...>> {
+  static constexpr auto& kList = kParameters<R...>;
+  static void Push(lua_State* L, const std::tuple<R...>& results) {
+    std::apply([L](const R&... result) { (ConvertOf<R>::Push(L, result), ...); }, results);
+  }
+};
+template <class A, class B>
+struct Results<std::pair<A, B>> : Results<std::tuple<A, B>> {};
+
+template <class R, class... Args>
+struct Signature {
+  using Result = Results<std::remove_cvref_t<R>>;
+  using Last = std::tuple_element_t<sizeof...(Args), std::tuple<void, Args...>>;
+  static constexpr std::size_t kArity = sizeof...(Args);
+  static constexpr bool kGivesNothing = std::is_void_v<R>;
+
+  template <auto F, int... I>
+  static int Call([[maybe_unused]] lua_State* L) {
+    if constexpr (kGivesNothing) {
+      Invoke<F>(ConvertOf<Args>::Get(L, I + 1)...);
+    } else {
+      Result::Push(L, Invoke<F>(ConvertOf<Args>::Get(L, I + 1)...));
+    }
+    return static_cast<int>(Result::kList.size());
+  }
+
+  template <auto F, int... I>
+  static Overload Bind(std::integer_sequence<int, I...>, bool isStatic) {
+    return {&Call<F, I...>, kParameters<Args...>, Result::kList, isStatic,
+            std::is_same_v<std::remove_cvref_t<Last>, lua::Rest>};
+  }
+};
+
+template <class T, class R, class... Args>
+Signature<R, Args...> SignatureFrom(R (*)(Args...));
+template <class T, class R, class C, class... Args>
+Signature<R, T&, Args...> SignatureFrom(R (C::*)(Args...));
+template <class T, class R, class C, class... Args>
+Signature<R, T&, Args...> SignatureFrom(R (C::*)(Args...) const);
+
+/// The signature of `F` as a member of `T`, with the instance as its first parameter.
+template <class T, auto F>
+using SignatureOf = decltype(SignatureFrom<T>(F));
+
+/// A call by name. A missing argument, or one of another kind, is passed as zero or an empty text.
+template <class T, auto F>
+void SendTo(engine::Object& object, [[maybe_unused]] const Argument& argument) {
+  if constexpr (SignatureOf<T, F>::kArity == 1) {
+    Invoke<F>(static_cast<T&>(object));
+  } else {
+    using Wanted = std::remove_cvref_t<typename SignatureOf<T, F>::Last>;
+    using Held = std::conditional_t<std::is_same_v<Wanted, std::string_view>, std::string, Wanted>;
+    const Held* held = std::get_if<Held>(&argument);
+    Invoke<F>(static_cast<T&>(object), held ? *held : Held{});
+  }
+}
+
+/// The type in which a property's value is kept on its way from data or from an original.
+template <class V>
+struct Kept : std::type_identity<V> {};
+template <class V>
+struct Kept<V*> : std::type_identity<engine::AssetRef<std::remove_const_t<V>>> {};
+template <class V>
+struct Kept<engine::Ref<V>> : std::type_identity<engine::AssetRef<V>> {};
+template <>
+struct Kept<std::string_view> : std::type_identity<std::string> {};
+
+/// The two ways of reaching a value in a `T`.
+template <class T, auto Member>
+struct FieldAccess {
+  using Value = std::remove_cvref_t<decltype(std::declval<T&>().*Member)>;
+
+  static auto& Get(const void* self) { return Instance<T>(self).*Member; }
+  static void Set(void* self, const Value& value) { Get(self) = value; }
+  static void Read(void* self, const Source& source) { Codec<Value>::Read(Get(self), source); }
+  static void Copy(void* self, const void* original, const Remap* remap) {
+    Get(self) = Get(original);
+    if (remap) Codec<Value>::Redirect(Get(self), *remap);
+  }
+  static void SetFromLua(lua_State* L, void* self, int index) {
+    if constexpr (requires { ConvertOf<Value>::Assign(L, index, Get(self)); }) {
+      ConvertOf<Value>::Assign(L, index, Get(self));
+    } else {
+      Get(self) = ConvertOf<Value>::Get(L, index);
+    }
+  }
+};
+
+template <class T, auto Getter, auto Setter>
+struct PropertyAccess {
+  using Value = typename Kept<std::remove_cvref_t<decltype(Invoke<Getter>(std::declval<T&>()))>>::type;
+
+  static decltype(auto) Get(const void* self) { return Invoke<Getter>(Instance<T>(self)); }
+  static void Set(void* self, const Value& value) { Invoke<Setter>(Instance<T>(self), value); }
+  static void Read(void* self, const Source& source) { Set(self, source.As<Value>()); }
+  static void Copy(void* self, const void* original, const Remap* remap) {
+    Value value(Get(original));
+    if (remap) Codec<Value>::Redirect(value, *remap);
+    Set(self, value);
+  }
+  static void SetFromLua(lua_State* L, void* self, int index) {
+    Invoke<Setter>(Instance<T>(self), ConvertOf<typename SignatureOf<T, Setter>::Last>::Get(L, index));
+  }
+};
+
+template <class Access>
+struct Saving {
+  using Value = typename Access::Value;
+  using Plain = std::conditional_t<std::is_enum_v<Value>, int, Value>;
+
+  static void Assign(void* self, const void* value) {
+    if constexpr (std::is_enum_v<Value>) {
+      Access::Set(self, static_cast<Value>(*static_cast<const int*>(value)));
+    } else {
+      Access::Set(self, *static_cast<const Value*>(value));
+    }
+  }
+  static void Fetch(const void* self, void* value) { *static_cast<Plain*>(value) = Plain(Access::Get(self)); }
+
+  static constexpr Field::Saving kTable{&typeid(Plain), &EnumOf<Value>, &Access::Read, &Access::Copy, &Assign, &Fetch};
+};
+
+template <class Access>
+void PushMember(lua_State* L, void* self) {
+  ConvertOf<decltype(Access::Get(self))>::Push(L, Access::Get(self));
+}
+
+template <class T>
+inline constexpr Type::Record kRecord{
+    sizeof(T),
+    [](void* place, const void* original) { std::construct_at(static_cast<T*>(place), Instance<T>(original)); },
+    std::is_trivially_destructible_v<T> ? nullptr : +[](void* record) { std::destroy_at(static_cast<T*>(record)); },
+    [](const void* original) -> std::shared_ptr<void> { return std::make_shared<T>(Instance<T>(original)); }};
+
+}  // namespace meta::detail

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/meta/Fwd.h"
+
+namespace engine {
+
+/// The clocks, in seconds. Main thread only.
+///
+/// On the manual clock every frame lasts one given step, and real time and the date move only with the frames.
+class Time {
+ public:
+  /// 0 before the first frame.
+  static int frameCount();
+  /// The length of this frame in game time: real time, at most a third of a second of it, times `timeScale`.
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  /// The sum of `deltaTime` up to and including this frame.
+  static double time();
+  static double unscaledTime();
+  /// Moves within a frame too, unless the clock is manual.
+  static double realtimeSinceStartup();
+  static std::chrono::system_clock::time_point utcNow();
+
+  static float timeScale();
+  /// From 0 to 100; takes effect with the next frame.
+  static void setTimeScale(float scale);
+  /// The game time between fixed steps, 0.02 at first.
+  static float fixedDeltaTime();
+  static void setFixedDeltaTime(float seconds);
+
+  /// The length of each frame while the clock is manual.
+  static std::optional<double> manualStep();
+  /// Switches to the manual clock, or changes its step.
+  static void setManualStep(double seconds);
+  /// Sets the date on the manual clock.
+  static void setUtcNow(std::chrono::system_clock::time_point now);
+
+  static void Describe(meta::Class<Time>& c);
+
+ private:
+  friend class Engine;
+
+  static void BeginFrame();
+  /// Takes one fixed step out of the game time that has passed, if there is that much.
+  static bool TakeFixedStep();
+};
+
+}  // namespace engine

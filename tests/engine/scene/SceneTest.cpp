@@ -1,0 +1,259 @@
+#include "engine/platform/Time.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using support::TakeLogged;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum class Mood { Calm, Angry };
+
+struct Link {
+  std::string label;
+  Ref<SceneObject> target;
+
+  static void Describe(meta::Class<Link>& c) {
+    c.Field<&Link::label>("label", Saved);
+    c.Field<&Link::target>("target", Saved);
+  }
+};
+
+/// Writes each of its hooks to the log, and then does what the test hung on that hook.
+struct Probe : Component {
+  int number = 7;
+  Mood mood = Mood::Calm;
+  Ref<Probe> partner;
+  std::vector<Link> links;
+  std::map<std::string, std::function<void()>> on;
+
+  void Note(const std::string& hook) {
+    Log::Info("{}.{}", name().substr(0, name().find('(')), hook);
+    if (on.contains(hook)) on[hook]();
+  }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  static void Describe(meta::Class<Probe, Component>& c) {
+    meta::Enum<Mood::Calm, Mood::Angry>();
+    c.Field<&Probe::number>("number", Saved);
+    c.Field<&Probe::mood>("mood", Saved);
+    c.Field<&Probe::partner>("partner", Saved);
+    c.Field<&Probe::links>("links", Saved);
+  }
+};
+
+struct Ticker : Probe {
+  static void Describe(meta::Class<Ticker, Probe>&) {}
+
+ private:
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+};
+
+class SceneTest : public support::EngineTest {
+ protected:
+  SceneTest() { meta::Register<Probe, Ticker>(); }
+
+  template <class T = Probe>
+  static T& Add(std::string_view name, SceneObject* parent = nullptr) {
+    T& probe = (parent ? parent->NewChild(name) : SceneObject::New(name)).template AddComponent<T>();
+    support::TakeLog();
+    return probe;
+  }
+};
+
+TEST_F(SceneTest, HooksRunInOrderFromInstantiationToDestruction) {
+  const Ref<SceneObject> root = Spawn(R"({"name": "a", "components": [{"type": "Ticker"}], "children": [
+    {"name": "b", "components": [{"type": "Probe"}]},
+    {"name": "off", "active": false, "components": [{"type": "Probe"}]},
+    {"name": "idle", "components": [{"type": "Ticker", "enabled": false}]}]})");
+  EXPECT_THAT(support::TakeLog(), ElementsAre("a.create", "b.create", "idle.create", "a.enable", "b.enable"));
+
+  root->Destroy();
+  EXPECT_TRUE(root);
+  Step();
+  EXPECT_THAT(support::TakeLog(), ElementsAre("a.start", "a.update", "a.late", "a.disable", "b.disable", "a.destroy",
+                                              "b.destroy", "idle.destroy"));
+  EXPECT_FALSE(root);
+  EXPECT_THROW(root->SetActive(true), Error);
+  SceneObject::New("next tenant of the slot").handle();
+  EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTest, ACopyPointsIntoItselfAndKeepsReferencesToTheOutside) {
+  SceneObject& original = Spawn(R"({"components": [
+      {"type": "Probe", "mood": "Angry", "partner": {"ref": "x/y"}, "links": [{"label": "l", "target": {"ref": "x"}}]}],
+    "children": [{"name": "x", "children": [{"name": "y", "components": [
+      {"type": "Probe", "number": 3}, {"type": "Transform", "localPosition": [1, 2, 3]}]}]}]})");
+  Probe& outside = Add("outside");
+  original.GetComponent<Probe>()->partner->partner = outside;
+
+  SceneObject& copy = SceneObject::Instantiate(original);
+  const Ref<Probe> probe = copy.GetComponent<Probe>();
+  EXPECT_EQ(probe->mood, Mood::Angry);
+  EXPECT_EQ(probe->number, 7);
+  EXPECT_EQ(&probe->partner->gameObject(), copy.FindChild("x/y"));
+  EXPECT_EQ(probe->partner->transform().localPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(probe->links.at(0).target, copy.FindChild("x"));
+  EXPECT_EQ(probe->partner->partner, &outside);
+}
+
+TEST_F(SceneTest, BadTemplatesNameTheKeyAtFault) {
+  const auto component = [](std::string keys) { return R"({"components": [{"type": "Probe", )" + keys + "}]}"; };
+  std::string deep = "{}";
+  for (int i = 0; i < SceneObject::kDeepest; ++i) deep = R"({"children": [)" + deep + "]}";
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\n\"name\": }", "line 2"},
+      {std::string(100'000, '['), "nested too deeply"},
+      {deep, "nested more than"},
+      {R"({"colour": 1})", "colour: SceneObject has no such key"},
+      {R"({"layer": 40})", "layer: a layer is"},
+      {R"({"components": [{"type": "Nope"}]})", "no component type \"Nope\""},
+      {R"({"components": [{"type": "Vector3"}]})", "not a component"},
+      {component(R"("numbr": 1)"), "components: 0: numbr"},
+      {component(R"("number": "x")"), "number: expected a whole number"},
+      {component(R"("number": 3000000000)"), "number: expected a number from"},
+      {component(R"("mood": 5)"), "a member of Mood"},
+      {component(R"("partner": {"ref": "gone"})"), "no object \"gone\""},
+  };
+  for (const auto& [json, expected] : cases) {
+    const std::string& text = json;
+    EXPECT_THAT([&] { ReadTemplate(text); }, testing::ThrowsMessage<Error>(HasSubstr(expected)));
+  }
+}
+
+TEST_F(SceneTest, ATemplateStaysWhileOneOfItsObjectsIsHeldAndNeverRuns) {
+  AssetRef<SceneObject> held = ReadTemplate(R"({"name": "t", "components": [{"type": "Ticker"}]})")->root();
+  Step();
+  EXPECT_THAT(support::TakeLog(), IsEmpty());
+  EXPECT_FALSE(SceneObject::Find("t"));
+  EXPECT_THROW(held->Destroy(), Error);
+  const Ref<SceneObject> watched = held;
+  held = nullptr;
+  Step();
+  EXPECT_FALSE(watched);
+}
+
+TEST_F(SceneTest, HooksMayDestroyAnythingAndFailWithoutStoppingTheFrame) {
+  auto& first = Add<Ticker>("first");
+  auto& second = Add<Ticker>("second");
+  auto& child = Add<Ticker>("child", &first.gameObject());
+  Add<Ticker>("last");
+  Step();
+  support::TakeLog();
+  first.on["update"] = [&] {
+    child.gameObject().DestroyImmediate();
+    throw Error("boom");
+  };
+  child.on["disable"] = [&] { first.gameObject().DestroyImmediate(); };
+  child.on["destroy"] = [&] { second.DestroyImmediate(); };
+  Step();
+  EXPECT_THAT(support::TakeLog(),
+              ElementsAre("first.update", "child.disable", "first.disable", "first.destroy", "child.destroy",
+                          "second.disable", "second.destroy", "boom", "last.update", "last.late"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndFollowsActivity) {
+  Transform& parent = SceneObject::New("parent").transform();
+  parent.setLocalPosition({10, 0, 0});
+  parent.setLocalEulerAngles({0, 90, 0});
+  parent.setLocalScale({2, 2, 2});
+  Transform& child = Add("child").transform();
+  child.setPosition({10, 0, -4});
+  child.SetParent(&parent);
+  EXPECT_LT(Vector3::Distance(child.localPosition(), {2, 0, 0}), 1e-4);
+  EXPECT_EQ(child.localScale(), Vector3(0.5, 0.5, 0.5));
+  parent.Translate({0, 1, 0}, Space::World);
+  EXPECT_LT(Vector3::Distance(child.position(), {10, 1, -4}), 1e-4);
+  EXPECT_EQ(SceneObject::Find("/parent/child"), &child.gameObject());
+  EXPECT_THROW(parent.SetParent(&child), Error);
+  EXPECT_THROW(child.setPosition({NAN, 0, 0}), Error);
+
+  parent.gameObject().SetActive(false);
+  EXPECT_FALSE(SceneObject::Find("child"));
+  child.SetParent(nullptr);
+  EXPECT_THAT(support::TakeLog(), ElementsAre("child.disable", "child.enable"));
+}
+
+TEST_F(SceneTest, OpeningASceneReplacesAllButWhatIsKept) {
+  const Ref<Probe> old = Add("old");
+  const Ref<Probe> kept = Add("kept");
+  kept->gameObject().KeepAcrossScenes();
+  const auto content = ReadTemplate(R"({"name": "new", "components": [{"type": "Probe"}]})");
+  Scene::Open("one", *content);
+  EXPECT_THAT(support::TakeLog(), ElementsAre("old.disable", "old.destroy", "new.create", "new.enable"));
+  Scene& added = Scene::Open("two", *content, SceneMode::Additive);
+  EXPECT_EQ(Scene::active().name(), "one");
+  EXPECT_EQ(SceneObject::FindAllOfType<Probe>().size(), 3U);
+  added.Close();
+  EXPECT_FALSE(Scene::Find("two"));
+  EXPECT_TRUE(kept && !old);
+}
+
+Routine Fails() {
+  co_await NextFrame{};
+  throw Error("inner failure");
+}
+
+Routine Tour(std::vector<int>& frames, RoutineHandle other) {
+  const auto note = [&] { frames.push_back(Time::frameCount()); };
+  note();
+  co_await Seconds{1};
+  note();
+  co_await EndOfFrame{};
+  note();
+  try {
+    co_await Fails();
+  } catch (const Error&) {
+    note();
+  }
+  co_await other;
+  note();
+  co_await Fails();
+  note();
+}
+
+Routine WaitForFrame(int frame) {
+  co_await Until([frame] { return Time::frameCount() >= frame; });
+}
+
+TEST_F(SceneTest, RoutinesWaitForTimeFramesAndEachOther) {
+  Probe& owner = Add("owner");
+  std::vector<int> frames;
+  const RoutineHandle tour = owner.StartRoutine(Tour(frames, owner.StartRoutine(WaitForFrame(40))));
+  Step(50);
+  EXPECT_THAT(frames, ElementsAre(0, 30, 30, 31, 40));
+  EXPECT_EQ(TakeLogged("inner failure"), 1);
+  EXPECT_FALSE(tour);
+}
+
+Routine Count(int& count, std::function<void()> each) {
+  for (;; co_await NextFrame{}) {
+    ++count;
+    each();
+  }
+}
+
+TEST_F(SceneTest, RoutinesEndWithTheirOwnerEvenFromInside) {
+  Probe& owner = Add("owner");
+  int steps = 0;
+  int calls = 0;
+  owner.StartRoutine(Count(steps, [&] { owner.gameObject().SetActive(steps < 3); }));
+  owner.InvokeRepeating([&] { ++calls == 4 ? owner.gameObject().DestroyImmediate() : void(); }, 2, 1);
+  Time::setTimeScale(2);
+  StepSeconds(1);
+  EXPECT_EQ(calls, 1);
+  StepSeconds(5);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(calls, 4);
+}
+
+}  // namespace
+}  // namespace engine

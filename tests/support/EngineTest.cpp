@@ -1,0 +1,78 @@
+#include "support/EngineTest.h"
+
+#include <cmath>
+
+#include "engine/Register.h"
+#include "engine/platform/Time.h"
+
+namespace support {
+namespace {
+
+using engine::Time;
+
+struct NoAssets : meta::Resolver {
+  engine::AssetRef<engine::Object> FindAsset(std::string_view, const meta::Type&) override { return nullptr; }
+};
+
+struct BeatDriver : engine::Component {
+  const lua::State* state = nullptr;
+
+  void FixedUpdate() override { state->FixedUpdate(Time::fixedDeltaTime()); }
+  void Update() override { state->Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
+  void LateUpdate() override { state->LateUpdate(); }
+
+  static void Describe(meta::Class<BeatDriver, Component>&) {}
+};
+
+}  // namespace
+
+EngineTest::EngineTest() {
+  engine::RegisterEngine();
+  engine_.emplace(kStep);
+}
+
+EngineTest::~EngineTest() { EndEngine(); }
+
+void EngineTest::EndEngine() {
+  lua_.reset();
+  engine_.reset();
+}
+
+void EngineTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->Step();
+}
+
+void EngineTest::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / *Time::manualStep()))); }
+
+lua::State& EngineTest::luaState() {
+  if (lua_) return *lua_;
+  auto& driver = engine::SceneObject::New("Scripts").AddComponent<BeatDriver>();
+  driver.gameObject().KeepAcrossScenes();
+  driver.state = &lua_.emplace();
+  lua_->PublishClasses();
+  lua_->Start(driver);
+  return *lua_;
+}
+
+std::string EngineTest::LuaError(std::string_view source) {
+  try {
+    luaState().Run(source);
+    return {};
+  } catch (const lua::ScriptError& error) {
+    return error.what();
+  }
+}
+
+engine::AssetRef<engine::Template> EngineTest::ReadTemplate(std::string_view json) {
+  NoAssets assets;
+  return engine::Template::ReadObject(json, assets);
+}
+
+engine::SceneObject& EngineTest::Spawn(std::string_view json, engine::Transform* parent) {
+  const auto original = ReadTemplate(json);
+  engine::SceneObject& copy = engine::SceneObject::Instantiate(original->root(), parent);
+  copy.name = original->root().name;
+  return copy;
+}
+
+}  // namespace support
