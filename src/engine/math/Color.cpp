@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/math/DescribeValue.h"
+
 namespace engine {
 namespace {
 
@@ -28,6 +30,18 @@ std::optional<Color> ParseHex(std::string_view digits) {
   return Color(Color32(channels[0], channels[1], channels[2], channels[3]));
 }
 
+template <class C>
+void DescribeChannels(meta::Class<C>& c) {
+  using Channel = decltype(C::r);
+  DescribeValue(c);
+  c.template Constructor<Channel, Channel, Channel, Channel>();
+  c.template Constructor<Channel, Channel, Channel>();
+  c.template Field<&C::r>("r", Saved | Script);
+  c.template Field<&C::g>("g", Saved | Script);
+  c.template Field<&C::b>("b", Saved | Script);
+  c.template Field<&C::a>("a", Saved | Script);
+}
+
 }  // namespace
 
 std::optional<Color> Color::Parse(std::string_view text) {
@@ -37,6 +51,34 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (std::equal(name.begin(), name.end(), text.begin(), text.end(), sameLetter)) return ParseHex(digits);
   }
   return std::nullopt;
+}
+
+void Color::Describe(meta::Class<Color>& c) {
+  DescribeChannels(c);
+  c.Static("New", [](Color32 bytes) { return Color(bytes); });
+  c.Constant("clear", clear());
+  c.Constant("white", white());
+  c.Constant("black", black());
+  c.Constant("gray", gray());
+  c.Constant("red", red());
+  c.Constant("green", green());
+  c.Constant("blue", blue());
+  c.Constant("yellow", yellow());
+  c.Constant("cyan", cyan());
+  c.Constant("magenta", magenta());
+  c.Static<&Parse>("Parse");
+  c.Static<&Lerp>("Lerp");
+  c.Method("__add", [](Color p, Color q) { return p + q; });
+  c.Method("__sub", [](Color p, Color q) { return p - q; });
+  c.Method("__mul", [](Color p, Color q) { return p * q; });
+  c.Method("__mul", [](Color p, float s) { return p * s; });
+  c.Method("__tostring", [](Color p) { return NumbersText({p.r, p.g, p.b, p.a}); });
+}
+
+void Color32::Describe(meta::Class<Color32>& c) {
+  DescribeChannels(c);
+  c.Constructor<Color>();
+  c.Method("__tostring", [](Color32 p) { return fmt::format("#{:02x}{:02x}{:02x}{:02x}", p.r, p.g, p.b, p.a); });
 }
 
 }  // namespace engine

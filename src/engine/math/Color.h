@@ -44,6 +44,10 @@ struct Color {
   friend constexpr Color operator*(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
   friend constexpr Color operator*(Color p, float s) { return Color(Vector4(p) * s); }
   friend constexpr bool operator==(Color, Color) = default;
+
+  /// Data that leaves the opacity out means an opaque colour.
+  static constexpr Color SavedDefault() { return black(); }
+  static void Describe(meta::Class<Color>& c);
 };
 
 /// A colour in four bytes, as vertices and pixels hold it.
@@ -61,6 +65,10 @@ struct Color32 {
   constexpr explicit operator Color() const { return {FromByte(r), FromByte(g), FromByte(b), FromByte(a)}; }
 
   friend constexpr bool operator==(Color32, Color32) = default;
+
+  /// Data that leaves the opacity out means an opaque colour.
+  static constexpr Color32 SavedDefault() { return {0, 0, 0}; }
+  static void Describe(meta::Class<Color32>& c);
 
  private:
   static constexpr std::uint8_t ToByte(float channel) {

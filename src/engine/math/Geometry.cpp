@@ -1,5 +1,7 @@
 #include "engine/math/Geometry.h"
 
+#include "engine/math/DescribeValue.h"
+
 namespace engine {
 
 std::optional<float> Plane::Raycast(const Ray& ray) const {
@@ -37,6 +39,41 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
   Vector3 reach;
   for (int axis = 0; axis < 3; ++axis) reach += Vector3::Abs(Vector3(matrix.GetColumn(axis)) * extents[axis]);
   return {matrix.MultiplyPoint3x4(center), reach * 2};
+}
+
+void Ray::Describe(meta::Class<Ray>& c) {
+  DescribeValue(c);
+  c.Constructor<Vector3, Vector3>();
+  c.Field<&Ray::origin>("origin", Saved | Script);
+  c.Property(
+      "direction", Saved | Script, [](const Ray& ray) { return ray.direction; },
+      [](Ray& ray, Vector3 towards) { ray.direction = towards.normalized(); });
+  c.Method<&Ray::GetPoint>("GetPoint");
+}
+
+void Plane::Describe(meta::Class<Plane>& c) {
+  DescribeValue(c);
+  c.Constructor<Vector3, float>();
+  c.Constructor<Vector3, Vector3>();
+  c.Field<&Plane::normal>("normal", Saved | Script);
+  c.Field<&Plane::distance>("distance", Saved | Script);
+  c.Method<&Plane::GetDistanceToPoint>("GetDistanceToPoint");
+  c.Method<&Plane::Raycast>("Raycast");
+}
+
+void Bounds::Describe(meta::Class<Bounds>& c) {
+  DescribeValue(c);
+  c.Constructor<Vector3, Vector3>();
+  c.Field<&Bounds::center>("center", Saved | Script);
+  c.Field<&Bounds::extents>("extents", Saved | Script);
+  c.Property<&Bounds::size>("size");
+  c.Property<&Bounds::min>("min");
+  c.Property<&Bounds::max>("max");
+  c.Method<&Bounds::Contains>("Contains");
+  c.Method<&Bounds::Intersects>("Intersects");
+  c.Method<&Bounds::ClosestPoint>("ClosestPoint");
+  c.Method<&Bounds::Raycast>("Raycast");
+  c.Method<&Bounds::Encapsulate>("Encapsulate");
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct Ray {
 
   constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
   friend constexpr bool operator==(const Ray&, const Ray&) = default;
+
+  static void Describe(meta::Class<Ray>& c);
 };
 
 /// The points p for which `Dot(normal, p) + distance` is zero.
@@ -33,6 +35,8 @@ struct Plane {
   /// How far along the ray the plane lies, from either side; nothing when it is parallel or behind.
   std::optional<float> Raycast(const Ray& ray) const;
   friend constexpr bool operator==(const Plane&, const Plane&) = default;
+
+  static void Describe(meta::Class<Plane>& c);
 };
 
 /// A box along the axes. Its faces count as inside.
@@ -60,6 +64,8 @@ struct Bounds {
   /// The smallest box along the axes that holds this one after the transformation.
   Bounds Transformed(const Matrix4& matrix) const;
   friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
+
+  static void Describe(meta::Class<Bounds>& c);
 };
 
 }  // namespace engine

@@ -5,11 +5,29 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/math/DescribeValue.h"
+
 namespace engine {
 namespace {
 
 glm::mat4 ToGlm(const Matrix4& matrix) { return std::bit_cast<glm::mat4>(matrix); }
 Matrix4 FromGlm(const glm::mat4& matrix) { return std::bit_cast<Matrix4>(matrix); }
+
+template <int kIndex>
+float EntryOf(const Matrix4& matrix) {
+  return matrix.m[kIndex];
+}
+template <int kIndex>
+void SetEntryOf(Matrix4& matrix, float value) {
+  matrix.m[kIndex] = value;
+}
+
+/// Each entry is "m" with its row and column. In data a matrix is its sixteen numbers, column by column.
+template <int... kIndex>
+void DescribeEntries(meta::Class<Matrix4>& c, std::integer_sequence<int, kIndex...>) {
+  (c.Property<&EntryOf<kIndex>, &SetEntryOf<kIndex>>(fmt::format("m{}{}", kIndex % 4, kIndex / 4), Saved | Script),
+   ...);
+}
 
 }  // namespace
 
@@ -44,5 +62,21 @@ bool Matrix4::IsFinite() const {
 }
 
 Matrix4 operator*(const Matrix4& a, const Matrix4& b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
+
+void Matrix4::Describe(meta::Class<Matrix4>& c) {
+  DescribeValue(c);
+  DescribeEntries(c, std::make_integer_sequence<int, 16>());
+  c.Constant("identity", identity());
+  c.Property<&Matrix4::inverse>("inverse");
+  c.Property<&Matrix4::transpose>("transpose");
+  c.Static<&TRS>("TRS");
+  c.Static<&Perspective>("Perspective");
+  c.Static<&Ortho>("Ortho");
+  c.Method<&Matrix4::MultiplyPoint>("MultiplyPoint");
+  c.Method<&Matrix4::MultiplyPoint3x4>("MultiplyPoint3x4");
+  c.Method<&Matrix4::MultiplyVector>("MultiplyVector");
+  c.Method("__mul", [](const Matrix4& a, const Matrix4& b) { return a * b; });
+  c.Method("__mul", [](const Matrix4& a, Vector4 v) { return a * v; });
+}
 
 }  // namespace engine

@@ -58,6 +58,8 @@ struct Matrix4 {
     return a.GetColumn(0) * v.x + a.GetColumn(1) * v.y + a.GetColumn(2) * v.z + a.GetColumn(3) * v.w;
   }
   friend constexpr bool operator==(const Matrix4&, const Matrix4&) = default;
+
+  static void Describe(meta::Class<Matrix4>& c);
 };
 
 }  // namespace engine

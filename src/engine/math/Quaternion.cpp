@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
+#include "engine/math/DescribeValue.h"
+
 namespace engine {
 namespace {
 
@@ -80,6 +82,29 @@ Quaternion Quaternion::normalized() const {
   const float length = Vector4(*this).magnitude();
   if (!std::isfinite(length) || length < Vector4::kEpsilon) return {};
   return {x / length, y / length, z / length, w / length};
+}
+
+void Quaternion::Describe(meta::Class<Quaternion>& c) {
+  DescribeValue(c);
+  DescribeFourAxes(c);
+  c.Constant("identity", identity());
+  c.Property<&Quaternion::eulerAngles>("eulerAngles");
+  c.Property<&Quaternion::normalized>("normalized");
+  c.Static("Euler", [](float aboutX, float aboutY, float aboutZ) { return Euler(aboutX, aboutY, aboutZ); });
+  c.Static("Euler", [](Vector3 angles) { return Euler(angles); });
+  c.Static<&AngleAxis>("AngleAxis");
+  c.Static("LookRotation", [](Vector3 forward, std::optional<Vector3> up) {
+    return LookRotation(forward, up.value_or(Vector3::up()));
+  });
+  c.Static<&FromToRotation>("FromToRotation");
+  c.Static<&Slerp>("Slerp");
+  c.Static<&Lerp>("Lerp");
+  c.Static<&RotateTowards>("RotateTowards");
+  c.Static<&Inverse>("Inverse");
+  c.Static<&Dot>("Dot");
+  c.Static<&Angle>("Angle");
+  c.Method("__mul", [](Quaternion a, Quaternion b) { return a * b; });
+  c.Method("__mul", [](Quaternion q, Vector3 v) { return q * v; });
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ struct Rect {
   }
 
   friend constexpr bool operator==(Rect, Rect) = default;
+
+  static void Describe(meta::Class<Rect>& c);
 };
 
 }  // namespace engine

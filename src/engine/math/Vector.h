@@ -164,6 +164,8 @@ struct Vector4 : VectorOperations<Vector4> {
   friend constexpr bool operator==(Vector4 a, Vector4 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
   }
+
+  static void Describe(meta::Class<Vector4>& c);
 };
 
 }  // namespace engine

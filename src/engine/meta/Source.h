@@ -71,7 +71,10 @@ class Source {
 /// How saved fields of type `T` are read, and how their references follow a copied tree. This one serves records.
 template <class T>
 struct Codec {
-  static void Read(T& value, const Source& source) { source.ReadFields(TypeOf<T>(), &value); }
+  static void Read(T& value, const Source& source) {
+    if constexpr (requires { T::SavedDefault(); }) value = T::SavedDefault();
+    source.ReadFields(TypeOf<T>(), &value);
+  }
   static void Redirect(T& value, const Remap& remap) { TypeOf<T>().CopySaved(&value, &value, &remap); }
 };
 
