@@ -9,6 +9,8 @@ void RegisterEngine() {
   if (std::exchange(done, true)) return;
   RegisterMath();
   RegisterScene();
+  RegisterPlatform();
+  RegisterAssets();
 }
 
 }  // namespace engine

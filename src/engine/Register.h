@@ -8,5 +8,7 @@ void RegisterEngine();
 // Its parts, each in the Register.cpp of its folder.
 void RegisterMath();
 void RegisterScene();
+void RegisterPlatform();
+void RegisterAssets();
 
 }  // namespace engine

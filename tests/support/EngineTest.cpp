@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/Register.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Time.h"
 
 namespace support {
@@ -29,6 +31,7 @@ struct BeatDriver : engine::Component {
 EngineTest::EngineTest() {
   engine::RegisterEngine();
   engine_.emplace(kStep);
+  engine::Application::Configure({.package = folder_ / "package", .data = folder_ / "data"});
 }
 
 EngineTest::~EngineTest() { EndEngine(); }
@@ -43,6 +46,19 @@ void EngineTest::Step(int frames) {
 }
 
 void EngineTest::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / *Time::manualStep()))); }
+
+void EngineTest::Tap(engine::Vector2 position) { Drag(position, position, 0); }
+
+void EngineTest::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+  engine::InputFeed::FingerDown(0, from);
+  Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    engine::InputFeed::FingerMove(0, from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+  engine::InputFeed::FingerUp(0, to);
+  Step();
+}
 
 lua::State& EngineTest::luaState() {
   if (lua_) return *lua_;

@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "support/ExpectedLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace support {
 
@@ -25,6 +26,14 @@ class EngineTest : public testing::Test {
   void Step(int frames = 1);
   /// Steps as many frames as last that long.
   void StepSeconds(double seconds);
+
+  /// Presses and lifts finger 0, a frame for each. For other input see `engine::InputFeed`.
+  void Tap(engine::Vector2 position);
+  /// Presses finger 0, moves it in `frames` equal steps and lifts it.
+  void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 5);
+
+  /// The test's own folder. The application's package is its "package", the persistent data path its "data".
+  const TemporaryFolder& folder() const { return folder_; }
 
   /// A started state of the test's own with all registered classes, made on first use. Its beats run in the frame.
   virtual lua::State& luaState();
@@ -49,10 +58,12 @@ class EngineTest : public testing::Test {
   static engine::SceneObject& Spawn(std::string_view json, engine::Transform* parent = nullptr);
   static engine::AssetRef<engine::Template> ReadTemplate(std::string_view json);
 
+  engine::Engine& runningEngine() { return engine_.value(); }
   /// Ends the engine as a quit does, for a test that looks at what happens then.
   void EndEngine();
 
  private:
+  TemporaryFolder folder_;
   std::optional<engine::Engine> engine_;
   std::optional<lua::State> lua_;
 };

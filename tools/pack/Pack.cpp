@@ -11,6 +11,7 @@
 #include "engine/assets/ScriptChunk.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ZipArchive.h"
 #include "pack/SourceChecks.h"
@@ -24,8 +25,6 @@ using engine::Error;
 using engine::FoldedName;
 using engine::kBundleExtension;
 using engine::ZipArchive;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// The source files of one bundle by their folded file names.
 using BundleFiles = std::map<std::string, fs::path>;
@@ -73,8 +72,7 @@ void PackScripts(const fs::path& folder, StagedPackage& package) {
   for (const auto& [name, files] : bundles) {
     std::map<std::string, std::string> entries;
     for (const auto& [folded, file] : files) {
-      std::string source = ReadSource(file);
-      if (source.starts_with(kByteOrderMark)) source.erase(0, kByteOrderMark.size());
+      const std::string source(engine::WithoutByteOrderMark(ReadSource(file)));
       CheckLua(source, file);
       entries[file.filename().string() + ".bytes"] = engine::ScrambleChunk(source);
     }

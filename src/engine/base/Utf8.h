@@ -12,6 +12,11 @@ char32_t NextCharacter(std::string_view text, size_t& offset);
 
 void AppendCharacter(std::string& text, char32_t character);
 
+constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 /// The UTF-16 units of one character: 1 or 2.
 constexpr size_t Utf16Length(char32_t character) { return character > 0xFFFF ? 2 : 1; }
 

@@ -1,5 +1,6 @@
 #include "engine/lua/State.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/lua/Binding.h"
 #include "engine/lua/Services.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 /// Pushes the function of a chunk. Precompiled chunks are refused: Lua does not verify them, and trusts what they say.
 void Compile(lua_State* L, std::string_view source, std::string_view name) {
-  if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
+  source = engine::WithoutByteOrderMark(source);
   if (source.starts_with(LUA_SIGNATURE[0])) throw engine::Error("{} is not source text", name);
   if (luaL_loadbuffer(L, source.data(), source.size(), fmt::format("@{}", name).c_str()) == 0) return;
   throw ScriptError(std::string(ToString(L, -1)), {});

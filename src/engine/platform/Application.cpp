@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include "engine/base/Service.h"
+#include "engine/meta/Class.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -35,6 +38,7 @@ struct ApplicationState {
 
   void Configure(const ApplicationSettings& settings) {
     platform = settings.platform;
+    headless = settings.headless;
     version = settings.version;
     dataPath = Absolute(settings.package);
     const bool useXdg = settings.data.empty();
@@ -43,6 +47,7 @@ struct ApplicationState {
   }
 
   Platform platform{};
+  bool headless = true;
   std::string version;
   std::string dataPath;
   std::string persistentPath;
@@ -86,6 +91,7 @@ void Application::Configure(const ApplicationSettings& settings) { State().Confi
 Platform Application::platform() { return State().platform; }
 bool Application::isEditor() { return platform() == Platform::OsxEditor || platform() == Platform::WindowsEditor; }
 bool Application::isMobilePlatform() { return platform() == Platform::Android || platform() == Platform::Ios; }
+bool Application::isHeadless() { return State().headless; }
 const std::string& Application::version() { return State().version; }
 
 const std::string& Application::dataPath() { return State().dataPath; }
@@ -117,7 +123,10 @@ void Application::OverrideReachability(std::optional<Reachability> reachability)
 
 bool Application::paused() { return State().paused; }
 
-void Application::SetPaused(bool paused) { State().paused = paused; }
+void Application::SetPaused(bool paused) {
+  if (std::exchange(State().paused, paused) == paused) return;
+  Scene::ForEachRunning([paused](Component& component) { component.OnPause(paused); });
+}
 
 void Application::Quit() { State().quitting = true; }
 bool Application::quitting() { return State().quitting; }
@@ -130,6 +139,37 @@ std::string Device::operatingSystem() {
   utsname names{};
   uname(&names);
   return std::string(names.sysname) + ' ' + names.release;
+}
+
+void Application::Describe(meta::Class<Application>& c) {
+  c.Publish("Engine");
+  meta::Enum<Platform::OsxEditor, Platform::Osx, Platform::Windows, Platform::WindowsEditor, Platform::Ios,
+             Platform::Android, Platform::Linux>()
+      .Publish("Engine");
+  meta::Enum<LoadingPriority::Low, LoadingPriority::BelowNormal, LoadingPriority::Normal, LoadingPriority::High>()
+      .Publish("Engine");
+  meta::Enum<Reachability::None, Reachability::CarrierNetwork, Reachability::LocalNetwork>().Publish("Engine");
+  c.StaticProperty<&Application::platform>("platform");
+  c.StaticProperty<&Application::isEditor>("isEditor");
+  c.StaticProperty<&Application::isMobilePlatform>("isMobilePlatform");
+  c.StaticProperty<&Application::version>("version");
+  c.StaticProperty<&Application::dataPath>("dataPath");
+  c.StaticProperty<&Application::streamingAssetsPath>("streamingAssetsPath");
+  c.StaticProperty<&Application::persistentDataPath>("persistentDataPath");
+  c.StaticProperty<&Application::temporaryCachePath>("temporaryCachePath");
+  c.StaticProperty<&Application::reachability>("reachability");
+  c.StaticProperty<&Application::paused>("paused");
+  c.StaticProperty<&Application::targetFrameRate, &Application::setTargetFrameRate>("targetFrameRate");
+  c.StaticProperty<&Application::runInBackground, &Application::setRunInBackground>("runInBackground");
+  c.StaticProperty<&Application::loadingPriority, &Application::setLoadingPriority>("loadingPriority");
+  c.Static<&Application::Quit>("Quit");
+}
+
+void Device::Describe(meta::Class<Device>& c) {
+  c.Publish("Engine");
+  c.StaticProperty<&Device::systemMemorySize>("systemMemorySize");
+  c.StaticProperty<&Device::processorCount>("processorCount");
+  c.StaticProperty<&Device::operatingSystem>("operatingSystem");
 }
 
 }  // namespace engine

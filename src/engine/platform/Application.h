@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/meta/Fwd.h"
+
 namespace engine {
 
 /// The platform that the client presents itself as, numbered as scripts receive it.
@@ -23,6 +25,7 @@ struct ApplicationSettings {
   std::string version = "1.1.0";
   std::string package;  ///< The package's folder; on android, its zip file.
   std::string data;     ///< The persistent folder, which then holds the temporary one; empty for the XDG folders.
+  bool headless = true;
 };
 
 /// The running application: its identity, its folders and its life. Folder paths are absolute and do not end in "/".
@@ -33,6 +36,8 @@ class Application {
   static Platform platform();
   static bool isEditor();
   static bool isMobilePlatform();
+  /// Whether it runs without a visible window and without sound output.
+  static bool isHeadless();
   static const std::string& version();
 
   /// The package.
@@ -60,12 +65,14 @@ class Application {
 
   /// Whether the application is in the background.
   static bool paused();
-  /// The window and the input replay call this; a change is announced.
+  /// The window and the input replay call this; a change reaches `Component::OnPause`.
   static void SetPaused(bool paused);
 
   /// Ends the application after the current frame.
   static void Quit();
   static bool quitting();
+
+  static void Describe(meta::Class<Application>& c);
 };
 
 /// Facts about the machine.
@@ -75,6 +82,8 @@ class Device {
   static int systemMemorySize();
   static int processorCount();
   static std::string operatingSystem();
+
+  static void Describe(meta::Class<Device>& c);
 };
 
 }  // namespace engine

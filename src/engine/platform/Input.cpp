@@ -9,7 +9,9 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
+#include "engine/meta/Class.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/FrameStep.h"
 
 namespace engine {
 namespace {
@@ -82,8 +84,8 @@ class InputState {
  private:
   void Settle() {
     std::erase_if(touches, IsOver);
-    for (Touch& touch : touches) touch.deltaPosition = {};
     for (Touch& touch : touches) {
+      touch.deltaPosition = {};
       if (!touch.fromWheel) touch.phase = TouchPhase::Stationary;
     }
     for (Switch& button : buttons) button.Settle();
@@ -135,7 +137,7 @@ class InputState {
   }
 
   static void MoveTouch(Touch& touch, Vector2 position) {
-    if (position.x == touch.position.x && position.y == touch.position.y) return;
+    if (position == touch.position) return;
     touch.deltaPosition = touch.deltaPosition + (position - touch.position);
     touch.position = position;
     touch.phase = TouchPhase::Moved;
@@ -186,6 +188,7 @@ class InputState {
   }
 
   float pinchNotches_ = 0;
+  FrameStep step_{Phase::Input, [this] { BeginFrame(); }};
 };
 
 InputState& State() { return Service<InputState>(); }
@@ -255,5 +258,36 @@ void InputFeed::KeyUp(Key key) { Queue({Source::Key, Action::Up, static_cast<int
 void InputFeed::Text(std::string text) { Queue({.source = Source::Text, .text = std::move(text)}); }
 void InputFeed::CancelAll() { Queue({Source::Cancel}); }
 void InputFeed::BeginFrame() { State().BeginFrame(); }
+
+void Touch::Describe(meta::Class<Touch>& c) {
+  c.Publish("Engine");
+  meta::Enum<TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Canceled>()
+      .Publish("Engine");
+  c.Field<&Touch::fingerId>("fingerId", Script | ReadOnly);
+  c.Field<&Touch::position>("position", Script | ReadOnly);
+  c.Field<&Touch::deltaPosition>("deltaPosition", Script | ReadOnly);
+  c.Field<&Touch::phase>("phase", Script | ReadOnly);
+  c.Field<&Touch::fromWheel>("fromWheel", Script | ReadOnly);
+}
+
+void Input::Describe(meta::Class<Input>& c) {
+  c.Publish("Engine");
+  meta::Enum<Key::None, Key::Backspace, Key::Tab, Key::Return, Key::Escape, Key::Space, Key::Delete, Key::Up, Key::Down,
+             Key::Right, Key::Left, Key::Home, Key::End>()
+      .Open()
+      .Publish("Engine");
+  c.StaticProperty<&Input::touches>("touches");
+  c.StaticProperty<&Input::touchCount>("touchCount");
+  c.StaticProperty<&Input::mousePosition>("mousePosition");
+  c.StaticProperty<&Input::wheelNotches>("wheelNotches");
+  c.Static<&Input::GetTouch>("GetTouch");
+  c.Static<&Input::GetMouseButton>("GetMouseButton");
+  c.Static<&Input::GetMouseButtonDown>("GetMouseButtonDown");
+  c.Static<&Input::GetMouseButtonUp>("GetMouseButtonUp");
+  c.Static<&Input::GetAxis>("GetAxis");
+  c.Static<&Input::GetKey>("GetKey");
+  c.Static<&Input::GetKeyDown>("GetKeyDown");
+  c.Static<&Input::GetKeyUp>("GetKeyUp");
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/meta/Fwd.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct Touch {
   Vector2 deltaPosition;  ///< Since the last frame.
   TouchPhase phase = TouchPhase::Began;
   bool fromWheel = false;  ///< One of the two fingers that a wheel notch plays; it should press nothing.
+
+  static void Describe(meta::Class<Touch>& c);
 };
 
 /// Printable keys have the code of their lower-case character: `Key{'a'}`.
@@ -76,6 +79,8 @@ class Input {
   /// Whether a text field has the keyboard, so that the window should offer the input method.
   static bool textEntry();
   static void setTextEntry(bool on);
+
+  static void Describe(meta::Class<Input>& c);
 };
 
 /// The one way into `Input`, for the window, the replay and tests alike. Events show from the next frame on; a lift

@@ -8,8 +8,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/meta/Class.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/FrameStep.h"
 
 namespace engine {
 namespace {
@@ -70,6 +72,7 @@ class PreferenceStore {
   std::string path_;
   std::map<std::string, std::pair<Kind, std::string>> entries_;
   bool changed_ = false;
+  FrameStep step_{Phase::Present, [this] { Save(); }};
 };
 
 PreferenceStore& Store() { return Service<PreferenceStore>(); }
@@ -112,6 +115,20 @@ void Preferences::DeleteAll() { Store().DeleteAll(); }
 
 void Preferences::Save() {
   if (auto* store = FindService<PreferenceStore>()) store->Save();
+}
+
+void Preferences::Describe(meta::Class<Preferences>& c) {
+  c.Publish("Engine");
+  c.Static<&Preferences::GetInt>("GetInt");
+  c.Static<&Preferences::GetFloat>("GetFloat");
+  c.Static<&Preferences::GetString>("GetString");
+  c.Static<&Preferences::SetInt>("SetInt");
+  c.Static<&Preferences::SetFloat>("SetFloat");
+  c.Static<&Preferences::SetString>("SetString");
+  c.Static<&Preferences::HasKey>("HasKey");
+  c.Static<&Preferences::DeleteKey>("DeleteKey");
+  c.Static<&Preferences::DeleteAll>("DeleteAll");
+  c.Static<&Preferences::Save>("Save");
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/meta/Fwd.h"
+
 namespace engine {
 
 /// Numbers and texts by key that survive a restart and a kill: they lie in one file of the persistent folder, which is
@@ -24,6 +26,8 @@ class Preferences {
 
   /// Writes the changes now. A failure is logged, and the next change tries again.
   static void Save();
+
+  static void Describe(meta::Class<Preferences>& c);
 };
 
 }  // namespace engine

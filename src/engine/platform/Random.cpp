@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/base/Service.h"
+#include "engine/meta/Class.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,14 @@ float Random::Range(float from, float to) { return std::lerp(from, to, value());
 
 int Random::RangeInt(int from, int to) {
   return from < to ? std::uniform_int_distribution<int>(from, to - 1)(Generator()) : from;
+}
+
+void Random::Describe(meta::Class<Random>& c) {
+  c.Publish("Engine");
+  c.StaticProperty<&Random::value>("value");
+  c.Static<&Random::Seed>("Seed");
+  c.Static<&Random::Range>("Range");
+  c.Static<&Random::RangeInt>("RangeInt");
 }
 
 }  // namespace engine

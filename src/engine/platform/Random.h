@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/meta/Fwd.h"
+
 namespace engine {
 
 /// The engine's random numbers. Unless seeded, every run gives other ones.
@@ -15,6 +17,8 @@ class Random {
 
   /// Uniform from `from` up to but without `to`; `from` when that leaves nothing.
   static int RangeInt(int from, int to);
+
+  static void Describe(meta::Class<Random>& c);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/Service.h"
+#include "engine/meta/Class.h"
 
 namespace engine {
 namespace {
@@ -54,5 +55,18 @@ void Screen::SetAutorotatesTo(ScreenOrientation orientation, bool allowed) {
 
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::setSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+
+void Screen::Describe(meta::Class<Screen>& c) {
+  c.Publish("Engine");
+  meta::Enum<Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation>().Publish("Engine");
+  c.StaticProperty<&Screen::width>("width");
+  c.StaticProperty<&Screen::height>("height");
+  c.StaticProperty<&Screen::orientation, &Screen::setOrientation>("orientation");
+  c.StaticProperty<&Screen::sleepTimeout, &Screen::setSleepTimeout>("sleepTimeout");
+  c.Static<&Screen::AutorotatesTo>("AutorotatesTo");
+  c.Static<&Screen::SetAutorotatesTo>("SetAutorotatesTo");
+  c.Constant("NeverSleep", kNeverSleep);
+  c.Constant("SystemSleepTimeout", kSystemSleepTimeout);
+}
 
 }  // namespace engine

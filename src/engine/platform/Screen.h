@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/meta/Fwd.h"
+
 namespace engine {
 
 enum class ScreenOrientation {
@@ -35,6 +37,8 @@ class Screen {
   /// Seconds, or one of the two constants. `kNeverSleep` holds off the screen saver.
   static int sleepTimeout();
   static void setSleepTimeout(int seconds);
+
+  static void Describe(meta::Class<Screen>& c);
 };
 
 }  // namespace engine

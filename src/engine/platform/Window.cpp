@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -14,12 +15,11 @@
 #include "engine/base/Error.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Png.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {
-
-constexpr int kUsualRefreshRate = 60;
 
 /// The GL context belongs to the thread, not to an engine.
 bool windowExists = false;
@@ -186,6 +186,16 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(state_->window.get()); }
+
+std::string Window::Capture() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(state_->window.get(), &width, &height);
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return EncodePng(width, height, pixels);
+}
 
 int Window::refreshRate() const {
   SDL_DisplayMode mode{};

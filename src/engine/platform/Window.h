@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class Window {
     Visible,    ///< Resizable, on the display.
     Offscreen,  ///< Of a fixed size; needs no display.
   };
+
+  static constexpr int kUsualRefreshRate = 60;
 
   /// Throws when the system cannot give the window or the context.
   Window(Mode mode, int width, int height);
@@ -27,6 +30,9 @@ class Window {
 
   /// Shows what was drawn; the back buffer is undefined afterwards.
   void Present();
+
+  /// What was drawn and not yet shown, as the bytes of a PNG file.
+  std::string Capture() const;
 
   /// The display's frames per second.
   int refreshRate() const;

@@ -7,11 +7,11 @@ namespace engine {
 Template::~Template() { Template::Destroy(); }
 
 AssetRef<Template> Template::ReadObject(std::string_view json, meta::Resolver& assets) {
-  return TreeReader::Read(json, assets, TreeReader::Form::Object);
+  return TreeReader::Read(*meta::ParseJson(json), assets, TreeReader::Form::Object);
 }
 
 AssetRef<Template> Template::ReadScene(std::string_view json, meta::Resolver& assets) {
-  return TreeReader::Read(json, assets, TreeReader::Form::Scene);
+  return TreeReader::Read(*meta::ParseJson(json), assets, TreeReader::Form::Scene);
 }
 
 SceneObject& Template::NewRoot(std::string_view rootName) {

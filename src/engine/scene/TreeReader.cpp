@@ -30,10 +30,9 @@ Object& Pick(SceneObject* object, const meta::Type& type, std::string_view where
 
 }  // namespace
 
-AssetRef<Template> TreeReader::Read(std::string_view json, meta::Resolver& assets, Form form) {
-  const auto document = meta::ParseJson(json);
+AssetRef<Template> TreeReader::Read(const nlohmann::json& document, meta::Resolver& assets, Form form) {
   TreeReader reader(assets, form);
-  const Source file(*document, reader);
+  const Source file(document, reader);
   reader.EachRoot(file, [&](const Source& root) { reader.Build(reader.result_->NewRoot({}), root); });
   reader.EachRoot(file, [&](const Source& root) { reader.Fill(root); });
   reader.result_->Seal();

@@ -13,7 +13,7 @@ class TreeReader : private meta::Resolver {
  public:
   enum class Form { Object, Scene };
 
-  static AssetRef<Template> Read(std::string_view json, meta::Resolver& assets, Form form);
+  static AssetRef<Template> Read(const nlohmann::json& document, meta::Resolver& assets, Form form);
 
  private:
   TreeReader(meta::Resolver& assets, Form form) : assets_(assets), form_(form) {}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace game {
+
+/// Calls the `Register…` function of every layer, from the bottom up.
+void RegisterLayers();
+
+/// Starts the platform, opens the start scene and runs until the application quits. Throws when it cannot start.
+void RunClient(const Options& options);
+
+}  // namespace game
