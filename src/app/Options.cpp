@@ -1,12 +1,13 @@
 #include "app/Options.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Error.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ZipArchive.h"
 
@@ -34,9 +35,10 @@ engine::Platform ReadPlatform(const std::string& name) {
 
 engine::InputReplay ReadReplay(const std::string& path) {
   try {
-    const std::optional<std::string> text = engine::files::Read(path);
-    if (!text) throw Error("there is no file {}", path);
-    return {*text, path};
+    // As a stream, since it may be a pipe.
+    std::ifstream lines(path);
+    if (!lines || fs::is_directory(path)) throw Error("cannot read {}", path);
+    return {std::string(std::istreambuf_iterator<char>(lines), {}), path};
   } catch (const Error& error) {
     throw Error("--input: {}", error.what());
   }

@@ -11,6 +11,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/base/Error.h"
 #include "engine/platform/Application.h"
@@ -32,6 +35,10 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef __SANITIZE_ADDRESS__
+    // The desktop's message bus keeps a buffer that nothing ever frees.
+    const __lsan::ScopedDisabler notOurs;
+#endif
     if (SDL_VideoInit(mode == Window::Mode::Offscreen ? "offscreen" : nullptr) != 0) Fail("start the video system");
   }
   ~VideoSystem() {
