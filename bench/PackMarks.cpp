@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "Marks.h"
 #include "engine/platform/Files.h"
