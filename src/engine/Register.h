@@ -8,6 +8,7 @@ void RegisterEngine();
 // Its parts, each in the Register.cpp of its folder.
 void RegisterMath();
 void RegisterScene();
+void RegisterTweens();
 void RegisterPlatform();
 void RegisterAssets();
 
