@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -53,7 +54,7 @@ void Append(std::string_view report, Json fields = Json::object()) {
   std::filesystem::create_directories(folder, seenByTheWrite);
   std::ofstream file(path, std::ios::app);
   file << fields.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n' << std::flush;
-  if (!file) LogWarning("Cannot write the analytics report \"{}\" to {}", report, path.string());
+  if (!file) Log::Warning("Cannot write the analytics report \"{}\" to {}", report, path.string());
 }
 
 class FileAccount final : public AnalyticsAccount {
@@ -88,8 +89,11 @@ class FileSink final : public AnalyticsSink {
   void ChargeRequest(std::string_view orderId, std::string_view iapId, double currencyAmount,
                      std::string_view currencyType, double virtualCurrencyAmount,
                      std::string_view paymentType) override {
-    Append("chargeRequest", {{"orderId", orderId}, {"iapId", iapId}, {"currencyAmount", currencyAmount},
-                             {"currencyType", currencyType}, {"virtualCurrencyAmount", virtualCurrencyAmount},
+    Append("chargeRequest", {{"orderId", orderId},
+                             {"iapId", iapId},
+                             {"currencyAmount", currencyAmount},
+                             {"currencyType", currencyType},
+                             {"virtualCurrencyAmount", virtualCurrencyAmount},
                              {"paymentType", paymentType}});
   }
   void ChargeSuccess(std::string_view orderId) override { Append("chargeSuccess", {{"orderId", orderId}}); }
@@ -106,7 +110,9 @@ class FileSink final : public AnalyticsSink {
   void ItemPurchase(std::string_view itemId, int count, double priceInVirtualCurrency) override {
     Append("itemPurchase", {{"itemId", itemId}, {"count", count}, {"priceInVirtualCurrency", priceInVirtualCurrency}});
   }
-  void ItemUse(std::string_view itemId, int count) override { Append("itemUse", {{"itemId", itemId}, {"count", count}}); }
+  void ItemUse(std::string_view itemId, int count) override {
+    Append("itemUse", {{"itemId", itemId}, {"count", count}});
+  }
 
   void CustomEvent(std::string_view name, const AnalyticsMap& parameters) override {
     Append("event", {{"name", name}, {"parameters", ToJson(parameters)}});

@@ -29,7 +29,8 @@ std::string HostCall::Signature() const {
   constexpr const char* kArgumentTypes[] = {"String", "int", "boolean", "float"};
   constexpr const char* kResultTypes[] = {"void", "String", "boolean"};
   std::string types;
-  for (const Argument& argument : arguments) types.append(types.empty() ? "" : ", ").append(kArgumentTypes[argument.index()]);
+  for (const Argument& argument : arguments)
+    types.append(types.empty() ? "" : ", ").append(kArgumentTypes[argument.index()]);
   return fmt::format("{} {}({})", kResultTypes[expected.index()], method, types);
 }
 
@@ -37,8 +38,8 @@ struct HostActivity::Installed {
   void Deliver() const {
     for (const Message& message : activity->TakeMessages()) {
       if (SceneObject* object = SceneObject::Find(message.object)) {
- Guarded([&] { object->SendMessage(message.method, message.text); });
-}
+        Guarded([&] { object->SendMessage(message.method, message.text); });
+      }
     }
   }
 
@@ -48,7 +49,9 @@ struct HostActivity::Installed {
 
 HostActivity& HostActivity::Current() { return *Service<Installed>().activity; }
 
-void HostActivity::Install(std::unique_ptr<HostActivity> activity) { Service<Installed>().activity = std::move(activity); }
+void HostActivity::Install(std::unique_ptr<HostActivity> activity) {
+  Service<Installed>().activity = std::move(activity);
+}
 
 void HostActivity::Post(std::string object, std::string method, std::string text) {
   const std::scoped_lock lock(mutex_);
@@ -57,7 +60,8 @@ void HostActivity::Post(std::string object, std::string method, std::string text
 
 HostCall::Result HostActivity::CheckedInvoke(const HostCall& call) {
   HostCall::Result result = Invoke(call);
-  if (result.index() != call.expected.index()) throw Error("The host gave another kind of result for {}", call.Signature());
+  if (result.index() != call.expected.index())
+    throw Error("The host gave another kind of result for {}", call.Signature());
   return result;
 }
 

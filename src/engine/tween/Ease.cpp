@@ -29,7 +29,9 @@ float HalfBack(float t) { return Swing(t, kOvershoot * 1.525F); }
 /// Three hops and a leap, each twice as long as the last: parabolas over a time line of 22 steps.
 float Bounce(float t) {
   const float step = t * 22;
-  const auto hop = [step](float top, float halfLength) { return (halfLength * halfLength - Power<2>(step - top)) / 64; };
+  const auto hop = [step](float top, float halfLength) {
+    return (halfLength * halfLength - Power<2>(step - top)) / 64;
+  };
   if (step < 2) return hop(1, 1);
   if (step < 6) return hop(4, 2);
   return step < 14 ? hop(10, 4) : hop(22, 8);
@@ -40,8 +42,9 @@ struct Family {
   Curve in;
   Curve firstHalfOfInOut = in;
 };
-constexpr Family kFamilies[] = {{Sine}, {Power<2>}, {Power<3>}, {Power<4>}, {Power<5>}, {Expo}, {Circ},
-                                {Elastic, HalfElastic}, {Back, HalfBack}, {Bounce}};
+constexpr Family kFamilies[] = {{Sine},           {Power<2>}, {Power<3>}, {Power<4>},
+                                {Power<5>},       {Expo},     {Circ},     {Elastic, HalfElastic},
+                                {Back, HalfBack}, {Bounce}};
 constexpr int kForms = 3;
 
 float Flash(Ease ease, float time) {
@@ -61,18 +64,19 @@ float EvaluateEase(Ease ease, float time) {
   const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
   const Family& family = kFamilies[index / kForms];
   switch (index % kForms) {
-    case 0:
-      return family.in(time);
-    case 1:
-      return 1 - family.in(1 - time);
-    default:
-      return time < 0.5F ? family.firstHalfOfInOut(2 * time) / 2 : 1 - family.firstHalfOfInOut(2 - 2 * time) / 2;
+    case 0: return family.in(time);
+    case 1: return 1 - family.in(1 - time);
+    default: return time < 0.5F ? family.firstHalfOfInOut(2 * time) / 2 : 1 - family.firstHalfOfInOut(2 - 2 * time) / 2;
   }
 }
 
 void DescribeEase() {
   using enum Ease;
-  meta::Enum<Default, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash>().Publish("Engine");
+  meta::Enum<Default, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+             InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc,
+             InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce,
+             InOutBounce, Flash, InFlash, OutFlash, InOutFlash>()
+      .Publish("Engine");
 }
 
 }  // namespace engine

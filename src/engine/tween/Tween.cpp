@@ -1,8 +1,8 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/base/Service.h"
-#include "engine/scene/FrameStep.h"
 #include "engine/platform/Time.h"
+#include "engine/scene/FrameStep.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -35,7 +35,8 @@ class Tween::Runner {
  private:
   void Step() {
     EachActive([](Tween& tween) {
-      if (tween.state_ == State::Playing) tween.Advance(tween.unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime());
+      if (tween.state_ == State::Playing)
+        tween.Advance(tween.unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime());
     });
     std::erase_if(tweens_, [](const AssetRef<Tween>& tween) {
       if (tween->state_ == State::InSequence) return true;
@@ -111,9 +112,13 @@ void Tween::Kill(bool complete) {
   }
 }
 
-int Tween::PlayAll(int id) { return Service<Runner>().EachWithId(id, [](Tween& tween) { tween.Play(); }); }
+int Tween::PlayAll(int id) {
+  return Service<Runner>().EachWithId(id, [](Tween& tween) { tween.Play(); });
+}
 
-int Tween::PauseAll(int id) { return Service<Runner>().EachWithId(id, [](Tween& tween) { tween.Pause(); }); }
+int Tween::PauseAll(int id) {
+  return Service<Runner>().EachWithId(id, [](Tween& tween) { tween.Pause(); });
+}
 
 int Tween::KillAll(int id, bool complete) {
   return Service<Runner>().EachWithId(id, [complete](Tween& tween) { tween.Kill(complete); });

@@ -22,7 +22,8 @@ Tween& To(auto get, auto set, V end, float duration) {
   }
 }
 
-/// Tweens a property of an object and ends with it: `Property<&Image::fillAmount, &Image::setFillAmount>(bar, 1.0F, 2)`.
+/// Tweens a property of an object and ends with it: `Property<&Image::fillAmount, &Image::setFillAmount>(bar, 1.0F,
+/// 2)`.
 template <auto Getter, auto Setter, class T, class V>
 Tween& Property(T& target, V end, float duration) {
   const Ref<T> held(target);

@@ -15,10 +15,10 @@ using testing::Pointwise;
 
 TEST(TweenEase, MatchesTheStandardCurves) {
   // The value of each ease, by its stored number, at a quarter of the time.
-  constexpr float kAtQuarter[] = {
-      0.4375F, 0.25F,   0.0761F, 0.3827F, 0.1464F, 0.0625F, 0.4375F, 0.125F,  0.0156F, 0.5781F, 0.0625F,  0.0039F,
-      0.6836F, 0.0313F, 0.001F,  0.7627F, 0.0156F, 0.0055F, 0.8232F, 0.0156F, 0.0318F, 0.6614F, 0.067F,   -0.0055F,
-      0.9116F, 0.012F,  -0.0641F, 0.8174F, -0.0997F, 0.0273F, 0.4727F, 0.1172F, 0.75F,   0.5625F, 0.9375F, 0.875F};
+  constexpr float kAtQuarter[] = {0.4375F, 0.25F,    0.0761F, 0.3827F, 0.1464F, 0.0625F,  0.4375F, 0.125F,  0.0156F,
+                                  0.5781F, 0.0625F,  0.0039F, 0.6836F, 0.0313F, 0.001F,   0.7627F, 0.0156F, 0.0055F,
+                                  0.8232F, 0.0156F,  0.0318F, 0.6614F, 0.067F,  -0.0055F, 0.9116F, 0.012F,  -0.0641F,
+                                  0.8174F, -0.0997F, 0.0273F, 0.4727F, 0.1172F, 0.75F,    0.5625F, 0.9375F, 0.875F};
   static_assert(std::size(kAtQuarter) == 36);
   for (int number = 0; number < 36; ++number) {
     const auto ease = static_cast<Ease>(number);
@@ -35,7 +35,9 @@ class Tweens : public support::EngineTest {
  protected:
   Tweens() { Time::setManualStep(0.25); }
 
-  Tween& MoveTo(float x, float duration) { return tweens::LocalMove(*mover, {x, 0, 0}, duration).SetEase(Ease::Linear); }
+  Tween& MoveTo(float x, float duration) {
+    return tweens::LocalMove(*mover, {x, 0, 0}, duration).SetEase(Ease::Linear);
+  }
   std::function<void()> Note(const char* text) {
     return [this, text] { notes.emplace_back(text); };
   }
@@ -73,7 +75,11 @@ TEST_F(Tweens, LoopsOfTweensAndOfSequences) {
     MoveTo(8, 1).SetLoops(2, type).OnComplete(Note("tween"));
     ExpectPath(path);
     mover->setLocalPosition({});
-    Sequence::Start().Append(MoveTo(3, 0.375F)).Append(MoveTo(8, 0.625F)).SetLoops(2, type).OnComplete(Note("sequence"));
+    Sequence::Start()
+        .Append(MoveTo(3, 0.375F))
+        .Append(MoveTo(8, 0.625F))
+        .SetLoops(2, type)
+        .OnComplete(Note("sequence"));
     ExpectPath(path);
     EXPECT_THAT(std::exchange(notes, {}), ElementsAre("tween", "sequence"));
   }
@@ -139,7 +145,9 @@ TEST_F(Tweens, CallbacksMayKillStartAndFail) {
   Tween& eager = MoveTo(1, 9).OnComplete(Note("eager"));
   eager.OnUpdate([&] { eager.Kill(true); });
   Sequence& stopped = Sequence::Start();
-  stopped.Append(MoveTo(2, 0.1F).OnComplete([&] { stopped.Kill(); })).Append(MoveTo(3, 0.1F)).OnComplete(Note("stopped"));
+  stopped.Append(MoveTo(2, 0.1F).OnComplete([&] { stopped.Kill(); }))
+      .Append(MoveTo(3, 0.1F))
+      .OnComplete(Note("stopped"));
   tweens::Number([](float) { throw Error("bad setter"); }, 0, 1, 0).OnComplete([&] {
     for (int i = 0; i < 100; ++i) MoveTo(7, 0);
   });
