@@ -10,6 +10,7 @@ void RegisterEngine() {
   RegisterMath();
   RegisterScene();
   RegisterTweens();
+  RegisterAudio();
   RegisterPlatform();
   RegisterAssets();
 }

@@ -9,6 +9,7 @@ void RegisterEngine();
 void RegisterMath();
 void RegisterScene();
 void RegisterTweens();
+void RegisterAudio();
 void RegisterPlatform();
 void RegisterAssets();
 
