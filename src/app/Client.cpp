@@ -10,6 +10,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void RunClient(const Options& options) {
   engine::Engine engine(options.step);
   Application::Configure(options.application);
   engine::Screen::Resize(options.width, options.height);
+  engine::Rendering::Start();
   std::filesystem::create_directories(Application::persistentDataPath());
   std::filesystem::create_directories(Application::temporaryCachePath());
   if (!engine::SceneLoad::Now(options.scene)) throw engine::Error("Cannot open the start scene \"{}\"", options.scene);

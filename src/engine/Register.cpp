@@ -13,6 +13,7 @@ void RegisterEngine() {
   RegisterAudio();
   RegisterPlatform();
   RegisterAssets();
+  RegisterRender();
 }
 
 }  // namespace engine

@@ -12,5 +12,6 @@ void RegisterTweens();
 void RegisterAudio();
 void RegisterPlatform();
 void RegisterAssets();
+void RegisterRender();
 
 }  // namespace engine

@@ -143,6 +143,9 @@ std::vector<AssetLibrary::Match> AssetLibrary::Matches(std::string_view name, co
       matches.push_back({entry->second, end < folded.size() ? folded.substr(end + 1) : ""});
     }
   }
+  // A file that is of the type goes before one that can also serve as it: "button.sprite" before "button.png".
+  std::stable_partition(matches.begin(), matches.end(),
+                        [&](const Match& match) { return Importers::For(match.file->name).types.front()->IsA(type); });
   return matches;
 }
 

@@ -25,7 +25,7 @@ std::string_view WithoutExtension(std::string_view fileName) {
 }
 
 bool IsJsonAsset(std::string_view fileName) {
-  constexpr std::array kExtensions = {".prefab", ".scene", ".mat"};
+  constexpr std::array kExtensions = {".prefab", ".scene", ".mat", ".sprite"};
   return std::find(kExtensions.begin(), kExtensions.end(), FoldedExtension(fileName)) != kExtensions.end();
 }
 

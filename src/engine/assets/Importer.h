@@ -37,7 +37,7 @@ using BuildAssets = std::function<ImportedAssets(meta::Resolver&)>;
 struct Importer {
   /// The slow part, such as decoding. It may run on another thread, so it touches no object and no service.
   std::function<BuildAssets(AssetFile)> prepare;
-  /// The classes that it may give.
+  /// The classes that it may give, the main one first.
   std::vector<const meta::Type*> types;
 
   bool MayGive(const meta::Type& type) const;

@@ -1,0 +1,4 @@
+{ "cull": "Off" }
+
+#fragment
+void main() { oColor = texture(_MainTex, vUv); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/gl/Handle.h"
+#include "engine/render/gl/Layout.h"
+
+namespace engine {
+class RenderTexture;
+}
+
+namespace engine::gl {
+
+/// Turns draw queues into GL calls. It exists only while there is a context.
+class Device {
+ public:
+  /// The device, or null when nothing can be drawn.
+  static Device* Get();
+
+  Device();
+
+  /// Sends what follows to a texture, or with null to the screen.
+  void SetTarget(RenderTexture* target);
+  void Clear(std::optional<Color> color, bool depth);
+  /// Sorts the queue and draws it. Without a camera it is flat: no depth, no fog and no hidden sides.
+  void Draw(DrawQueue& queue, const PassUniforms& uniforms);
+
+  /// Copies a texture, or with null the screen, into a texture of the same size.
+  void Copy(RenderTexture* source, RenderTexture& destination);
+  /// Reads a rectangle of a texture, or with null of the screen, as RGBA rows from the bottom up.
+  std::vector<uint8_t> ReadPixels(RenderTexture* source, int x, int y, int width, int height);
+
+  /// The draw calls since it was last set to zero.
+  int drawCalls = 0;
+
+ private:
+  void Upload(const DrawQueue& queue, const PassUniforms& uniforms);
+  void DrawStreamed(const DrawQueue::Batch& batch);
+  void DrawMesh(const DrawQueue::Batch& batch, std::span<const Matrix4> bones);
+  /// Limits drawing to the look's clip rectangle; false when nothing is left.
+  bool Clip(const DrawQueue::Look& look, const Matrix4& viewProjection) const;
+
+  Vector2 targetSize_;
+  Handle streamArray_{Handle::Kind::VertexArray};
+  Handle vertexBuffer_{Handle::Kind::Buffer};
+  Handle indexBuffer_{Handle::Kind::Buffer};
+  Handle instanceBuffer_{Handle::Kind::Buffer};
+  Handle passBuffer_{Handle::Kind::Buffer};
+  Handle skinBuffer_{Handle::Kind::Buffer};
+};
+
+}  // namespace engine::gl
