@@ -14,6 +14,7 @@ void RegisterEngine() {
   RegisterPlatform();
   RegisterAssets();
   RegisterRender();
+  RegisterPhysics();
 }
 
 }  // namespace engine

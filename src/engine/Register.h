@@ -13,5 +13,6 @@ void RegisterAudio();
 void RegisterPlatform();
 void RegisterAssets();
 void RegisterRender();
+void RegisterPhysics();
 
 }  // namespace engine
