@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <stb_image.h>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -21,6 +22,25 @@ TEST(Window, GivesAContextWithoutADisplayAgainAndAgain) {
     glReadPixels(63, 31, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     EXPECT_THAT(pixel, testing::ElementsAre(255, 0, 255, 255));
   }
+}
+
+TEST(Window, CapturesAnUprightOpaquePicture) {
+  const Window window(Window::Mode::Offscreen, 1, 2);
+  glClearColor(0, 0, 1, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClearColor(1, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  const std::string png = window.Capture();
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> topDown(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), png.size(), &width, &height, nullptr, 4),
+      stbi_image_free);
+  EXPECT_THAT(std::vector(topDown.get(), topDown.get() + width * height * 4),
+              testing::ElementsAre(0, 0, 255, 255, 255, 0, 0, 255));
 }
 
 TEST(Window, TurnsItsEventsIntoInput) {
