@@ -1,17 +1,18 @@
 #include "core/frame/OS.h"
 
 #include <atomic>
-#include <cstdint>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "engine/base/Service.h"
+#include "engine/platform/Application.h"
 
 namespace game {
 namespace {
 
-constexpr std::int64_t kBigMemoryBytes = std::int64_t{1536} << 20;
+using engine::Application;
+using engine::Platform;
+
+constexpr int kBigMemoryMegabytes = 1536;
 
 std::atomic<float> cachedTime = 0;
 std::atomic<int> cachedFrameCount = 0;
@@ -26,7 +27,14 @@ struct ClockEnd {
 
 }  // namespace
 
-bool OS::IsBigMemory() { return sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) > kBigMemoryBytes; }
+bool OS::IsAndroid() { return Application::platform() == Platform::Android; }
+bool OS::IsIPhonePlayer() { return Application::platform() == Platform::Ios; }
+
+bool OS::IsWindows() {
+  return Application::platform() == Platform::Windows || Application::platform() == Platform::WindowsEditor;
+}
+
+bool OS::IsBigMemory() { return engine::Device::systemMemorySize() > kBigMemoryMegabytes; }
 
 float OS::time() { return cachedTime; }
 int OS::frameCount() { return cachedFrameCount; }

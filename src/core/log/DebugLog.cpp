@@ -8,16 +8,19 @@
 #include "core/frame/OS.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/platform/Time.h"
 
 namespace game {
 namespace {
 
+using engine::Time;
+
 constexpr LogFlags kStartFlags = LogFlags::DetailedMessage | LogFlags::FlushOnWrite;
-constexpr float kFlushInterval = 3;
+constexpr double kFlushInterval = 3;
 
 // What workers read.
 std::atomic<LogFlags> currentFlags = kStartFlags;
-std::atomic<float> tickTime = 0;
+std::atomic<double> tickTime = 0;
 std::atomic<bool> framesBegan = false;
 
 /// The main thread's side. When the engine ends it puts the workers' side back too.
@@ -34,7 +37,7 @@ struct Logger {
   }
 
   std::string buffer;
-  float nextFlushTime = 0;
+  double nextFlushTime = 0;
   bool isDebug = false;
   std::function<void(const std::string&)> popNotify;
 };
@@ -43,7 +46,7 @@ Logger& State() { return engine::Service<Logger>(); }
 
 bool HasFlag(LogFlags flag) { return (static_cast<int>(currentFlags.load()) & static_cast<int>(flag)) != 0; }
 
-std::string Prefix(int frame, float time) {
+std::string Prefix(int frame, double time) {
   if (frame != 0) framesBegan = true;
   return fmt::format("[frame={}, time={:.3f}] ", framesBegan ? std::to_string(frame) : "(-_-)", time);
 }
@@ -68,7 +71,7 @@ void DebugLog::setFlags(LogFlags flags) {
 
 void DebugLog::Tick() {
   Logger& logger = State();
-  const float now = OS::time();
+  const double now = Time::realtimeSinceStartup();
   tickTime = now;
   if (HasFlag(LogFlags::FlushOnWrite) || !HasFlag(LogFlags::FlushAtIntervals) || now < logger.nextFlushTime) return;
   logger.nextFlushTime = now + kFlushInterval;
@@ -78,7 +81,8 @@ void DebugLog::Tick() {
 void DebugLog::_WriteLine(Sink sink, std::string message) {
   const bool onMainThread = engine::OnMainThread();
   if (HasFlag(LogFlags::DetailedMessage)) {
-    message.insert(0, onMainThread ? Prefix(OS::frameCount(), OS::time()) : Prefix(OS::frameCount(), tickTime));
+    message.insert(0, onMainThread ? Prefix(Time::frameCount(), Time::realtimeSinceStartup())
+                                   : Prefix(OS::frameCount(), tickTime));
   }
   if (onMainThread) return sink(message);
   Loom::QueueOnMainThread([sink, line = std::move(message)] { sink(line); });

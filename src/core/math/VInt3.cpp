@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/math/IntMath.h"
+#include "engine/meta/Class.h"
 
 namespace game {
 namespace {
@@ -95,5 +96,11 @@ std::string VInt3::ToString() const { return fmt::format("({},{},{})", x, y, z);
 
 VInt3 operator*(VInt3 a, engine::Vector3 w) { return Rounded(engine::Vector3::Scale(w, Unscaled(a))); }
 VInt3 operator/(VInt3 a, float f) { return Rounded(Unscaled(a) / f); }
+
+void VInt3::Describe(meta::Class<VInt3>& c) {
+  c.Field<&VInt3::x>("x", Saved);
+  c.Field<&VInt3::y>("y", Saved);
+  c.Field<&VInt3::z>("z", Saved);
+}
 
 }  // namespace game

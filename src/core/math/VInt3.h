@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/math/VInt2.h"
+#include "engine/meta/Fwd.h"
 
 namespace game {
 
@@ -83,6 +84,8 @@ struct VInt3 : FixedPointScale {
   int GetHashCode() const;
   std::string ToString() const;
   operator std::string() const { return ToString(); }
+
+  static void Describe(meta::Class<VInt3>& c);
 
   friend constexpr VInt3 operator+(VInt3 a, VInt3 b) {
     return {*(W32(a.x) + b.x), *(W32(a.y) + b.y), *(W32(a.z) + b.z)};

@@ -13,10 +13,4 @@ std::string FullTypeName(const std::type_info& type) {
   return name ? name.get() : type.name();
 }
 
-std::string SimpleTypeName(const std::type_info& type) {
-  const std::string name = FullTypeName(type);
-  const std::size_t scope = name.rfind(':', name.find('<'));
-  return scope == std::string::npos ? name : name.substr(scope + 1);
-}
-
 }  // namespace game

@@ -10,9 +10,6 @@ namespace game {
 /// A type's name as the source spells it, with its namespaces.
 std::string FullTypeName(const std::type_info& type);
 
-/// A class's own name, without the scopes around it.
-std::string SimpleTypeName(const std::type_info& type);
-
 /// A value's text form for a diagnostic, or its type's name when it has none.
 template <class T>
 std::string Show(const T& value) {

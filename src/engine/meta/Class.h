@@ -130,12 +130,23 @@ class Class {
     StaticProperty<detail::kFunctionOf<Getter>, detail::kFunctionOf<Setter>>(name);
   }
 
+  /// A static variable that scripts read and write; `Access()` gives a reference to it.
+  template <auto Access>
+  void StaticField(std::string_view name) {
+    StaticProperty<Access, &AssignTo<Access>>(name);
+  }
+
   template <class V>
   void Constant(std::string_view name, V value) {
     AddStatic(name, &lua::Convert<V>::Name, [value](lua_State* L, void*) { lua::Convert<V>::Push(L, value); });
   }
 
  private:
+  template <auto Access>
+  static void AssignTo(const std::remove_reference_t<decltype(Access())>& value) {
+    Access() = value;
+  }
+
   template <class... Args>
   static auto Construct(Args... args) {
     if constexpr (lua::ObjectClass<T>) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the classes of the core and of the engine below it.
+void RegisterCore();
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/meta/Type.h"
+
+namespace game {
+
+/// What every manager can do. A restart runs the pair on the managers in place.
+class ISingleton {
+ public:
+  virtual ~ISingleton() = default;
+  virtual void Init() = 0;
+  virtual void UnInit() = 0;
+};
+
+namespace detail {
+
+/// The name of the Lua table of a manager's singleton base, such as "MonoSingleton_ClientFramework_GameManager".
+std::string SingletonTableName(std::string_view base, const meta::Type& manager);
+
+/// Describes what both singleton bases share, and publishes the base if `Manager` is published.
+/// It comes last in the base's description, since it describes the manager too.
+template <class Manager, class Own, class Base>
+void DescribeSingleton(meta::Class<Own, Base>& c, std::string_view base) {
+  c.template StaticProperty<&Own::Ins>("Ins");
+  c.template Static<&Own::HasInstance>("HasInstance");
+  c.template Static<&Own::DestroyInstance>("DestroyInstance");
+  c.template Method<&Own::DestroySelf>("DestroySelf");
+  c.template Method<&Own::Init>("Init");
+  c.template Method<&Own::UnInit>("UnInit");
+  const meta::Type& manager = meta::TypeOf<Manager>();
+  c.Name(SingletonTableName(base, manager));
+  if (manager.published) c.Publish("Game.Helper");
+}
+
+}  // namespace detail
+}  // namespace game
