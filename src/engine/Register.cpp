@@ -15,6 +15,7 @@ void RegisterEngine() {
   RegisterAssets();
   RegisterRender();
   RegisterPhysics();
+  RegisterCanvas();
 }
 
 }  // namespace engine

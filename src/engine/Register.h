@@ -14,5 +14,6 @@ void RegisterPlatform();
 void RegisterAssets();
 void RegisterRender();
 void RegisterPhysics();
+void RegisterCanvas();
 
 }  // namespace engine

@@ -143,6 +143,7 @@ void Transform::SetSiblingIndex(int index) {
   if (siblings[index] == &gameObject()) return;
   std::erase(siblings, &gameObject());
   siblings.insert(siblings.begin() + index, &gameObject());
+  Invalidate();
   parent->AnnounceChildren();
 }
 

@@ -90,7 +90,7 @@ class Transform : public Component {
   /// It got another parent, or its parent another transform, or it replaced a plain transform. `keptPlace` tells that
   /// the local position has just been set so as to stay in place.
   virtual void OnAttached(bool /*keptPlace*/) {}
-  /// Its world placement changed, for the first time since `localToWorldMatrix` was last read.
+  /// Its place in the world or in the tree changed, for the first time since `localToWorldMatrix` was last read.
   virtual void OnMoved() {}
 
  private:
