@@ -7,6 +7,7 @@
 #include "engine/math/Matrix4.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Roster.h"
 
 namespace engine {
@@ -27,13 +28,13 @@ class Camera : public Component {
   float fieldOfView = 60;      ///< Vertical, in degrees.
   float nearClipPlane = 0.3F;
   float farClipPlane = 1000;
-  float depth = 0;       ///< A higher depth draws later.
-  int cullingMask = -1;  ///< One bit for each layer that it draws.
+  float depth = 0;                        ///< A higher depth draws later.
+  int cullingMask = Layers::kEverything;  ///< One bit for each layer that it draws.
   ClearMode clearMode = ClearMode::Color;
   Color backgroundColor{0, 0, 0, 1};
   AssetRef<RenderTexture> targetTexture;
 
-  bool Sees(int layer) const { return (static_cast<unsigned>(cullingMask) >> (layer & 31)) & 1U; }
+  bool Sees(int layer) const { return Layers::InMask(layer, cullingMask); }
 
   int pixelWidth() const;
   int pixelHeight() const;

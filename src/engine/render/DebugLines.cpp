@@ -33,7 +33,7 @@ void DebugLines::RunGizmoPass() {
 }
 
 void DebugLines::Submit(DrawQueue& queue) {
-  if (!queue.camera()->Sees(0)) return;
+  if (!queue.camera()->Sees(Layers::kDefault)) return;
   queue.AddLines({.sortingOrder = std::numeric_limits<int>::max()}, Service<Lines>().vertices);
 }
 
