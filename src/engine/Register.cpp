@@ -9,6 +9,7 @@ void RegisterEngine() {
   if (std::exchange(done, true)) return;
   RegisterMath();
   RegisterScene();
+  RegisterAnimation();
   RegisterTweens();
   RegisterAudio();
   RegisterPlatform();

@@ -8,6 +8,7 @@ void RegisterEngine();
 // Its parts, each in the Register.cpp of its folder.
 void RegisterMath();
 void RegisterScene();
+void RegisterAnimation();
 void RegisterTweens();
 void RegisterAudio();
 void RegisterPlatform();

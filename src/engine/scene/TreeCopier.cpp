@@ -9,14 +9,33 @@ std::vector<SceneObject*> TreeCopier::Copy(std::span<const SceneObject* const> r
   std::vector<SceneObject*> copies;
   copies.reserve(roots.size());
   for (const SceneObject* root : roots) copies.push_back(&copier.Build(*root, nullptr));
+  copier.Fill(0);
+  return copies;
+}
 
-  const std::unordered_map<const Object*, Object*> copyOf(copier.inOrder_.begin(), copier.inOrder_.end());
+std::size_t TreeCopier::CopyInto(const SceneObject& original, SceneObject& target) {
+  target.RequireRoomFor(original.height() - 1);
+  TreeCopier copier;
+  copier.inOrder_ = {{&original, &target}, {&original.transform(), &target.transform()}};
+  const std::size_t kept = copier.inOrder_.size();
+  for (const auto& component : original.components()) {
+    if (component.get() == &original.transform()) continue;
+    copier.inOrder_.emplace_back(component.get(), &target.Attach(*component->type()));
+  }
+  for (const SceneObject* child : original.children()) copier.Build(*child, &target);
+  copier.Fill(kept);
+  return copier.inOrder_.size() - kept;
+}
+
+void TreeCopier::Fill(std::size_t first) const {
+  const std::unordered_map<const Object*, Object*> copyOf(inOrder_.begin(), inOrder_.end());
   const meta::Remap remap = [&](Object* target) {
     const auto found = copyOf.find(target);
     return found == copyOf.end() ? target : found->second;
   };
-  for (const auto& pair : copier.inOrder_) Guarded([&] { meta::CopySaved(*pair.second, *pair.first, &remap); });
-  return copies;
+  for (const auto& pair : std::span(inOrder_).subspan(first)) {
+    Guarded([&] { meta::CopySaved(*pair.second, *pair.first, &remap); });
+  }
 }
 
 SceneObject& TreeCopier::Build(const SceneObject& original, SceneObject* parent) {

@@ -12,9 +12,14 @@ class TreeCopier {
  public:
   /// The copies are in no scene yet. A reference into any of the trees leads to the copy of its target.
   static std::vector<SceneObject*> Copy(std::span<const SceneObject* const> roots);
+  /// Gives an object of a template copies of another's children and components, apart from the transform.
+  /// Tells how many objects and components that made.
+  static std::size_t CopyInto(const SceneObject& original, SceneObject& target);
 
  private:
   SceneObject& Build(const SceneObject& original, SceneObject* parent);
+  /// Copies the saved fields of the pairs from `first` on.
+  void Fill(std::size_t first) const;
 
   std::vector<std::pair<const Object*, Object*>> inOrder_;
 };

@@ -1,9 +1,14 @@
 #include "engine/scene/TreeReader.h"
 
+#include "engine/scene/TreeCopier.h"
+
 namespace engine {
 namespace {
 
 using meta::Source;
+
+/// Models within models multiply, so a few small files could fill the memory.
+constexpr std::size_t kMostCopied = 1'000'000;
 
 void EachOf(const Source& source, std::string_view key, const std::function<void(const Source&)>& visit) {
   source.WithKey(key, [&](const Source& items) { items.EachItem(visit); });
@@ -48,14 +53,29 @@ void TreeReader::EachRoot(const Source& file, const std::function<void(const Sou
 }
 
 void TreeReader::Build(SceneObject& object, const Source& source) {
-  source.ReadFields(meta::TypeOf<SceneObject>(), static_cast<Object*>(&object), {"components", "children"});
+  source.ReadFields(meta::TypeOf<SceneObject>(), static_cast<Object*>(&object), {"model", "components", "children"});
   // Transforms come first, wherever they stand: one that replaces another must not leave that one listed.
   EachOf(source, "components", [&](const Source& entry) {
     if (TypeOfEntry(entry).IsA(meta::TypeOf<Transform>())) object.AddComponent(TypeOfEntry(entry));
   });
-  EachOf(source, "components",
-         [&](const Source& entry) { components_.push_back(&object.AddComponent(TypeOfEntry(entry))); });
+  const auto model = AddModel(object, source);
+  EachOf(source, "components", [&](const Source& entry) {
+    const meta::Type& type = TypeOfEntry(entry);
+    const bool brought = model && model->GetComponent(type) && object.GetComponent(type);
+    components_.push_back(brought ? object.GetComponent(type).get() : &object.AddComponent(type));
+  });
   EachOf(source, "children", [&](const Source& child) { Build(object.NewChild({}), child); });
+}
+
+AssetRef<SceneObject> TreeReader::AddModel(SceneObject& object, const Source& source) {
+  AssetRef<SceneObject> model;
+  source.WithKey("model", [&](const Source& address) {
+    if (!address.Has("asset")) throw Error(R"(expected {"asset": "bundle:name"})");
+    model = address.As<AssetRef<SceneObject>>();
+    copiedFromModels_ += TreeCopier::CopyInto(*model, object);
+    if (copiedFromModels_ > kMostCopied) throw Error("the models are too many");
+  });
+  return model;
 }
 
 void TreeReader::Fill(const Source& source) {
