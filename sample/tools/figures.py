@@ -260,17 +260,17 @@ def mirrored(pose):
 
 def clips(hero):
     """Clip name -> (wrap mode, [(seconds, pose), ...])."""
-    stand = {"ArmR": (-12, 0, -14), "ForearmR": (-62, 0, 0), "HandR": (12, 0, 0), "ArmL": (-8, 0, 14),
+    stand = {"ArmR": (-12, -25, -8), "ForearmR": (-62, 0, 0), "HandR": (22, 0, 0), "ArmL": (-8, 0, 14),
              "ForearmL": (-48, 0, 0), "ThighL": (-6, 0, 5), "ThighR": (4, 0, -5), "ShinL": (6, 0, 0),
              "ShinR": (4, 0, 0), "Cape": (6, 0, 0)}
-    breathe = stand | {"move": (0, -0.015, 0), "Chest": (3, 0, 0), "Head": (-2, 0, 0), "ArmR": (-8, 0, -18),
+    breathe = stand | {"move": (0, -0.015, 0), "Chest": (3, 0, 0), "Head": (-2, 0, 0), "ArmR": (-8, -27, -11),
                        "ArmL": (-4, 0, 18), "ThighL": (-12, 0, 5), "ShinL": (18, 0, 0), "ThighR": (-3, 0, -5),
                        "ShinR": (16, 0, 0), "Cape": (10, 0, 0)}
     guard = stand | {"move": (0, -0.05, 0), "Chest": (8, -15, 0), "Head": (-6, 15, 0), "ArmL": (-35, -20, 14),
                      "ThighL": (-32, 0, 8), "ShinL": (34, 0, 0), "ThighR": (4, 0, -8), "ShinR": (28, 0, 0)}
     stride = stand | {"move": (0, 0.03, 0), "Chest": (14, 10, 0), "Head": (-10, -8, 0), "ThighL": (-52, 0, 0),
                       "ShinL": (22, 0, 0), "ThighR": (36, 0, 0), "ShinR": (48, 0, 0), "ArmL": (38, 0, 12),
-                      "ArmR": (-38, 0, -12), "ForearmL": (-62, 0, 0), "HandR": (0, 0, 0), "Cape": (40, 0, 0)}
+                      "ArmR": (-38, -15, -12), "ForearmL": (-62, 0, 0), "HandR": (35, 0, 0), "Cape": (40, 0, 0)}
     passing = stride | {"move": (0, -0.03, 0), "Chest": (16, 0, 0), "Head": (-10, 0, 0), "ThighL": (-8, 0, 0),
                         "ShinL": (26, 0, 0), "ThighR": (-22, 0, 0), "ShinR": (96, 0, 0), "ArmL": (0, 0, 12),
                         "ArmR": (0, 0, -12), "Cape": (26, 0, 0)}
@@ -412,7 +412,8 @@ def build(hero):
         "nodes": nodes,
         "meshes": [{"name": "Body", "primitives": [{"attributes": attributes, "indices": indices, "material": 0}]}],
         "skins": [{"joints": list(BONE_INDEX.values()), "inverseBindMatrices": glb.accessor(unbind)}],
-        "materials": [{"name": "Body", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}, "metallicFactor": 0}}],
+        "materials": [{"name": "Body",
+                       "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}, "metallicFactor": 0}}],
         "textures": [{"source": 0}],
         "images": [{"bufferView": glb.view(palette_png(hero)), "mimeType": "image/png"}],
         "animations": [animation(glb, name, *clip) for name, clip in clips(hero).items()],

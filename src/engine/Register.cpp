@@ -9,7 +9,6 @@ void RegisterEngine() {
   if (std::exchange(done, true)) return;
   RegisterMath();
   RegisterScene();
-  RegisterAnimation();
   RegisterTweens();
   RegisterAudio();
   RegisterPlatform();
@@ -17,6 +16,7 @@ void RegisterEngine() {
   RegisterRender();
   RegisterPhysics();
   RegisterCanvas();
+  RegisterAnimation();
 }
 
 }  // namespace engine

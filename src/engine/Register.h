@@ -8,7 +8,6 @@ void RegisterEngine();
 // Its parts, each in the Register.cpp of its folder.
 void RegisterMath();
 void RegisterScene();
-void RegisterAnimation();
 void RegisterTweens();
 void RegisterAudio();
 void RegisterPlatform();
@@ -16,5 +15,6 @@ void RegisterAssets();
 void RegisterRender();
 void RegisterPhysics();
 void RegisterCanvas();
+void RegisterAnimation();
 
 }  // namespace engine

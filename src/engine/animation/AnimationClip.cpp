@@ -17,8 +17,8 @@ void AnimationClip::setTracks(std::vector<ClipTrack> tracks) {
   tracks_ = std::move(tracks);
   lastKey_ = 0;
   for (const ClipTrack& track : tracks_) {
-    lastKey_ = std::max({lastKey_, EndTime(track.position), EndTime(track.rotation), EndTime(track.eulerAngles),
-                         EndTime(track.scale)});
+    lastKey_ = std::max(
+        {lastKey_, EndTime(track.position), EndTime(track.rotation), EndTime(track.eulerAngles), EndTime(track.scale)});
   }
 }
 

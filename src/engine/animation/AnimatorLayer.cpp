@@ -6,18 +6,12 @@ namespace engine {
 
 bool AnimatorCondition::HoldsFor(float actual) const {
   switch (test) {
-    case Test::IsSet:
-      return actual != 0;
-    case Test::IsClear:
-      return actual == 0;
-    case Test::Greater:
-      return actual > value;
-    case Test::Less:
-      return actual < value;
-    case Test::Equal:
-      return actual == value;
-    case Test::NotEqual:
-      return actual != value;
+    case Test::IsSet: return actual != 0;
+    case Test::IsClear: return actual == 0;
+    case Test::Greater: return actual > value;
+    case Test::Less: return actual < value;
+    case Test::Equal: return actual == value;
+    case Test::NotEqual: return actual != value;
   }
   return false;
 }

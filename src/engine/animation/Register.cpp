@@ -2,10 +2,16 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/animation/model/ModelImporter.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
-void RegisterAnimation() { meta::Register<Animation, Animator, ParticleSystem>(); }
+void RegisterAnimation() {
+  meta::Register<Animation, Animator>();
+  Importers::Add<SceneObject, Mesh, Material, Texture, AnimationClip>({".glb"}, PrepareModel);
+}
 
 }  // namespace engine

@@ -36,10 +36,8 @@ std::pair<Vector3, Vector3> Departure(const ParticleSystem& system) {
       const Vector3 direction = outwards * std::sqrt(1 - z * z) + Vector3(0, 0, z);
       return {direction * (system.radius * std::cbrt(Random::value())), direction};
     }
-    case EmitterShape::Circle:
-      return {outwards * system.radius, outwards};
-    case EmitterShape::Box:
-      break;
+    case EmitterShape::Circle: return {outwards * system.radius, outwards};
+    case EmitterShape::Box: break;
   }
   const Vector3 within{Random::value(), Random::value(), Random::value()};
   return {Vector3::Scale(system.boxSize, within - Vector3::one() / 2), Vector3::forward()};

@@ -7,11 +7,15 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 namespace {
@@ -65,6 +69,7 @@ void AddImporters() {
 void RegisterRender() {
   meta::Register<Texture, RenderTexture, Sprite, Shader, Material, Mesh>();
   meta::Register<Camera, Light, MeshFilter, MeshRenderer, SpriteRenderer, Terrain, SceneLighting>();
+  meta::Register<SkinnedMeshRenderer, LineRenderer, TrailRenderer, ParticleSystem, ParticleRenderer>();
   meta::Register<Lightmap, RenderSettings, DebugLines, Graphics, Rendering>();
   AddImporters();
 }

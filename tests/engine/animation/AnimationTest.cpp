@@ -1,5 +1,4 @@
 #include "engine/animation/Animation.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/platform/Time.h"
 #include "support/EngineTest.h"

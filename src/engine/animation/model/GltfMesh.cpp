@@ -1,0 +1,116 @@
+#include "engine/animation/model/GltfMesh.h"
+
+#include <numeric>
+
+namespace engine {
+namespace {
+
+/// The arrays of the primitives so far, one after another.
+struct Arrays {
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector2> uv, uv2;
+  std::vector<Color> colors;
+  std::vector<BoneWeight> boneWeights;
+  std::vector<std::vector<int>> subMeshes;
+};
+
+int Attribute(const tinygltf::Primitive& primitive, const std::string& name) {
+  const auto found = primitive.attributes.find(name);
+  return found == primitive.attributes.end() ? -1 : found->second;
+}
+
+std::vector<Color> ReadColors(GltfFile& file, int accessor) {
+  const auto n = file.Floats(accessor, 4);
+  std::vector<Color> colors;
+  for (size_t i = 0; i < n.size(); i += 4) colors.push_back(GltfFile::Encoded({n[i], n[i + 1], n[i + 2], n[i + 3]}));
+  return colors;
+}
+
+std::vector<BoneWeight> ReadWeights(GltfFile& file, const tinygltf::Primitive& primitive, size_t boneCount) {
+  const auto joints = file.Indices(Attribute(primitive, "JOINTS_0"), 4);
+  const auto weights = file.Floats(Attribute(primitive, "WEIGHTS_0"), 4);
+  if (joints.size() != weights.size()) throw Error("the joints and their weights differ in number");
+  std::vector<BoneWeight> result(joints.size() / 4);
+  for (size_t i = 0; i < joints.size(); ++i) {
+    if (weights[i] == 0) continue;
+    if (joints[i] < 0 || static_cast<size_t>(joints[i]) >= boneCount) throw Error("there is no joint {}", joints[i]);
+    result[i / 4].bones[i % 4] = static_cast<uint8_t>(joints[i]);
+    result[i / 4].weights[i % 4] = weights[i];
+  }
+  return result;
+}
+
+std::vector<int> ReadTriangles(GltfFile& file, const tinygltf::Primitive& primitive, int first, int count) {
+  std::vector<int> triangles(count);
+  std::iota(triangles.begin(), triangles.end(), 0);
+  if (primitive.indices >= 0) triangles = file.Indices(primitive.indices);
+  if (triangles.size() % 3 != 0) throw Error("{} indices are no whole triangles", triangles.size());
+  for (int& index : triangles) {
+    if (index < 0 || index >= count) throw Error("the index {} lies outside the {} vertices", index, count);
+    index += first;
+  }
+  // Fronts run anticlockwise in the file and clockwise here.
+  const std::vector<int> backs = triangles;
+  for (size_t i = 0; i < triangles.size(); i += 3) std::swap(triangles[i + 1], triangles[i + 2]);
+  if (primitive.material >= 0 && GltfFile::At(file->materials, primitive.material, "material").doubleSided) {
+    triangles.insert(triangles.end(), backs.begin(), backs.end());
+  }
+  return triangles;
+}
+
+void AddPrimitive(GltfFile& file, const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Arrays& all) {
+  if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("only triangle lists are read");
+  const size_t first = all.vertices.size();
+  const auto vertices = file.Vectors(Attribute(primitive, "POSITION"));
+  all.vertices.insert(all.vertices.end(), vertices.begin(), vertices.end());
+  all.subMeshes.push_back(ReadTriangles(file, primitive, static_cast<int>(first), static_cast<int>(vertices.size())));
+
+  // An array that only some primitives have is filled up for the others.
+  const auto append = [&]<class T>(std::vector<T>& array, const std::string& name, T filler, const auto& read) {
+    if (const int accessor = Attribute(primitive, name); accessor >= 0) {
+      const std::vector<T> values = read(accessor);
+      if (values.size() != vertices.size()) throw Error("{} does not match the {} vertices", name, vertices.size());
+      array.resize(first, filler);
+      array.insert(array.end(), values.begin(), values.end());
+    }
+    if (!array.empty()) array.resize(all.vertices.size(), filler);
+  };
+  const auto coordinates = [&](int accessor) { return file.Coordinates(accessor); };
+  append(all.normals, "NORMAL", Vector3::up(), [&](int accessor) { return file.Vectors(accessor); });
+  append(all.uv, "TEXCOORD_0", Vector2(), coordinates);
+  append(all.uv2, "TEXCOORD_1", Vector2(), coordinates);
+  append(all.colors, "COLOR_0", Color::white(), [&](int accessor) { return ReadColors(file, accessor); });
+  if (skin == nullptr) return;
+  if (Attribute(primitive, "JOINTS_0") < 0) throw Error("a skinned mesh has no joints");
+  append(all.boneWeights, "JOINTS_0", BoneWeight(),
+         [&](int) { return ReadWeights(file, primitive, skin->joints.size()); });
+}
+
+std::vector<Matrix4> ReadBindPoses(GltfFile& file, const tinygltf::Skin& skin) {
+  if (skin.inverseBindMatrices < 0) return std::vector<Matrix4>(skin.joints.size());
+  auto poses = file.Matrices(skin.inverseBindMatrices);
+  if (poses.size() < skin.joints.size()) throw Error("a skin has fewer bind matrices than joints");
+  poses.resize(skin.joints.size());
+  return poses;
+}
+
+}  // namespace
+
+AssetRef<Mesh> ReadMesh(GltfFile& file, const tinygltf::Mesh& source, const tinygltf::Skin* skin) {
+  Arrays all;
+  for (const auto& primitive : source.primitives) AddPrimitive(file, primitive, skin, all);
+
+  const AssetRef<Mesh> mesh = Mesh::New();
+  mesh->name = source.name;
+  mesh->setVertices(all.vertices);
+  mesh->setUv(all.uv);
+  mesh->setUv2(all.uv2);
+  mesh->setColors(all.colors);
+  if (skin) mesh->setBindPoses(ReadBindPoses(file, *skin));
+  mesh->setBoneWeights(all.boneWeights);
+  for (const auto& triangles : all.subMeshes) mesh->AddSubMesh(triangles);
+  all.normals.empty() ? mesh->RecalculateNormals() : mesh->setNormals(all.normals);
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/animation/Animation.h"
+#include "engine/animation/model/ModelImporter.h"
+#include "engine/assets/AssetResolver.h"
+#include "engine/platform/Png.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/ContentTest.h"
+#include "support/DrawingTest.h"
+#include "support/Near.h"
+
+namespace engine {
+namespace {
+
+using support::Near;
+
+/// A flag: a square from (0, 0) to (2, 2) that faces +z, red above and green below, on a bone at (1, 0, 0).
+/// In one second the clip "wave" takes the bone to (-3, 0, 0), and "turn" turns it a quarter about y.
+struct FlagFile {
+  std::string json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
+    "nodes": [{"name": "Pole", "children": [1]}, {"name": "Bone", "translation": [1, 0, 0]},
+              {"name": "Cloth", "mesh": 0, "skin": 0}],
+    "meshes": [{"name": "cloth", "primitives": [
+      {"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "JOINTS_0": 2, "WEIGHTS_0": 3}, "indices": 4, "material": 0}]}],
+    "skins": [{"joints": [1], "inverseBindMatrices": 5}],
+    "materials": [{"extensions": {"KHR_materials_unlit": {}}, "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+    "textures": [{"source": 0, "sampler": 0}], "samplers": [{"magFilter": 9728}],
+    "images": [{"bufferView": 1, "mimeType": "image/png"}],
+    "animations": [
+      {"name": "wave", "samplers": [{"input": 6, "output": 7, "interpolation": "LINEAR"}],
+       "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]},
+      {"name": "turn", "extras": {"wrapMode": "ClampForever"}, "samplers": [{"input": 6, "output": 8}],
+       "channels": [{"sampler": 0, "target": {"node": 1, "path": "rotation"}}]}],
+    "accessors": [
+      {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "type": "VEC3", "count": 4},
+      {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "type": "VEC2", "count": 4},
+      {"bufferView": 0, "byteOffset": 80, "componentType": 5121, "type": "VEC4", "count": 4},
+      {"bufferView": 0, "byteOffset": 96, "componentType": 5126, "type": "VEC4", "count": 4},
+      {"bufferView": 0, "byteOffset": 160, "componentType": 5125, "type": "SCALAR", "count": 6},
+      {"bufferView": 0, "byteOffset": 184, "componentType": 5126, "type": "MAT4", "count": 1},
+      {"bufferView": 0, "byteOffset": 248, "componentType": 5126, "type": "SCALAR", "count": 2},
+      {"bufferView": 0, "byteOffset": 256, "componentType": 5126, "type": "VEC3", "count": 2},
+      {"bufferView": 0, "byteOffset": 280, "componentType": 5126, "type": "VEC4", "count": 2}],
+    "bufferViews": [{"buffer": 0, "byteLength": 312}, {"buffer": 0, "byteOffset": 312, "byteLength": 200}],
+    "buffers": [{"byteLength": 512}]})";
+  std::vector<float> vertices{0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0};
+  std::vector<uint8_t> joints = std::vector<uint8_t>(16);
+  std::vector<uint32_t> indices{0, 1, 2, 2, 3, 0};
+
+  FlagFile& Replace(std::string_view text, std::string_view by) {
+    json.replace(json.find(text), text.size(), by);
+    return *this;
+  }
+
+  std::string bytes() const {
+    std::string binary;
+    Append(binary, vertices);
+    Append<float>(binary, {0, 1, 1, 1, 1, 0, 0, 0});
+    Append(binary, joints);
+    Append<float>(binary, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    Append(binary, indices);
+    Append<float>(binary, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1});
+    Append<float>(binary, {0, 1, /**/ 1, 0, 0, -3, 0, 0, /**/ 0, 0, 0, 1, 0, 0.70711F, 0, 0.70711F});
+    binary += EncodePng(1, 2, std::vector<uint8_t>{0, 255, 0, 255, 255, 0, 0, 255});
+    binary.resize(512);
+
+    const std::string text = json + std::string(4 - json.size() % 4, ' ');
+    const auto size = [](size_t bytes) { return static_cast<uint32_t>(bytes); };
+    std::string file = "glTF";
+    Append<uint32_t>(file, {2, size(28 + text.size() + binary.size()), size(text.size())});
+    Append<uint32_t>(file += "JSON" + text, {size(binary.size())});
+    return file + std::string("BIN\0", 4) + binary;
+  }
+
+  template <class T>
+  static void Append(std::string& to, const std::vector<T>& values) {
+    to.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+  }
+};
+
+SceneObject& SpawnModel(const std::string& bytes) {
+  AssetResolver resolver;
+  const ImportedAssets assets = PrepareModel({"flag", "flag.glb", bytes})(resolver);
+  return SceneObject::Instantiate(dynamic_cast<SceneObject&>(*assets.front().object));
+}
+
+using ModelTest = support::ContentTest;
+
+TEST_F(ModelTest, ATemplateBuildsOnAModelAndEachInstanceMovesItsOwnBones) {
+  Pack({{"assets/models/flag.glb", FlagFile().bytes()}, {"assets/props/post.prefab", R"({"children": [
+    {"name": "Actor", "model": {"asset": "models:flag"},
+     "components": [{"type": "Transform", "localPosition": [0, 5, 0]},
+                    {"type": "Animation", "defaultClip": "again",
+                     "clips": [{"name": "again", "from": {"asset": "models:flag/wave"}, "wrapMode": "Loop"}]}]}]})"}});
+  OpenBundle("models");
+  const auto post = OpenBundle("props").LoadAsset<SceneObject>("post");
+  const Ref<SceneObject> first = SceneObject::Instantiate(*post).FindChild("Actor");
+  const Ref<SceneObject> second = SceneObject::Instantiate(*post).FindChild("Actor");
+  ASSERT_EQ(first->GetComponents<Animation>().size(), 1U);
+  second->GetComponent<Animation>()->Play("turn");
+  StepSeconds(1.5);
+
+  const auto bone = [](SceneObject* actor) { return actor->GetComponentInChildren<SkinnedMeshRenderer>()->bones[0]; };
+  EXPECT_TRUE(Near(bone(first)->position(), {1, 5, 0}));
+  EXPECT_TRUE(Near(bone(second)->position(), {-1, 5, 0}));
+  EXPECT_TRUE(Near(bone(second)->forward(), Vector3::left()));
+  EXPECT_TRUE(second->GetComponent<Animation>()->IsPlaying("turn"));
+}
+
+TEST_F(ModelTest, ReadsStepsSplinesAndMatrices) {
+  FlagFile file;
+  file.Replace("LINEAR", "STEP").Replace(R"("name": "Pole",)", R"("matrix": [0,2,0,0, -2,0,0,0, 0,0,2,0, 4,0,0,1],)");
+  SceneObject& stepped = SpawnModel(file.bytes());
+  // The weights serve as the three keys in, at and out of each moment: (1, 0, 0), (0, 1, 0), (0, 0, 1), and so on.
+  SceneObject& curved = SpawnModel(FlagFile()
+                                       .Replace("LINEAR", "CUBICSPLINE")
+                                       .Replace(R"(256, "componentType": 5126, "type": "VEC3", "count": 2)",
+                                                R"(96, "componentType": 5126, "type": "VEC3", "count": 6)")
+                                       .bytes());
+  for (SceneObject* model : {&stepped, &curved}) model->GetComponent<Animation>()->Play("wave");
+  StepSeconds(0.5);
+  EXPECT_TRUE(Near(stepped.FindChild("_0/Bone")->transform().position(), {-4, 2, 0}));
+  EXPECT_TRUE(Near(curved.FindChild("Pole/Bone")->transform().position(), {-0.5F, 0.5F, 0.125F}));
+}
+
+TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"a text", "not a binary glTF"},
+      {FlagFile().bytes().substr(0, FlagFile().bytes().size() - 4), "cut short"},
+      {FlagFile{.vertices = std::vector<float>(12, NAN)}.bytes(), "holds nan"},
+      {FlagFile{.joints = std::vector<uint8_t>(16, 1)}.bytes(), "no joint 1"},
+      {FlagFile{.indices = {0, 1, 2, 2, 3, 4}}.bytes(), "index 4 lies outside"},
+      {FlagFile().Replace(R"("count": 4)", R"("count": 4000000000000)").bytes(), "accessor 0 leaves"},
+      {FlagFile().Replace(R"("byteOffset": 280)", R"("byteOffset": 284)").bytes(), "accessor 8 leaves"},
+      {FlagFile().Replace(R"("byteLength": 200)", R"("byteLength": 201)").bytes(), "view 1 leaves"},
+      {FlagFile().Replace(R"("POSITION": 0)", R"("POSITION": 99)").bytes(), "no POSITION 99"},
+      {FlagFile().Replace(R"("name": "Bone",)", R"("children": [0],)").bytes(), "own ancestor"},
+      {FlagFile().Replace("[1, 0, 0]", "[1e300, 0, 0]").bytes(), "too large"},
+      {FlagFile().Replace(R"("joints": [1])", R"("joints": [7])").bytes(), "no node 7"},
+      {FlagFile().Replace(R"("output": 7)", R"("output": 0)").bytes(), "differ in number"},
+      {FlagFile().Replace(R"("byteLength": 512)", R"("byteLength": 512, "uri": "/etc/hostname")").bytes(), "outside"},
+  };
+  int number = 0;
+  for (const auto& bad : cases) {
+    AssetBundle& bundle = OpenUnchecked(fmt::format("bad{}", ++number), {{"flag.glb", bad.first}});
+    std::string logged;
+    const LogListener listener([&](const LogEntry& entry) { logged += entry.message; });
+    EXPECT_FALSE(bundle.LoadAsset<SceneObject>("flag"));
+    EXPECT_THAT(logged, testing::HasSubstr(bad.second));
+    EXPECT_TRUE(support::TakeLogged("flag.glb"));
+  }
+}
+
+TEST_F(ModelTest, NoChangedNumberBringsTheImporterDown) {
+  const std::string sound = FlagFile().json;
+  int loaded = 0;
+  int refused = 0;
+  for (size_t at = sound.find("scenes"); (at = sound.find_first_of("0123456789", at)) != std::string::npos;) {
+    const size_t end = sound.find_first_not_of("0123456789", at);
+    for (const char* number : {"-1", "0", "3", "4294967296"}) {
+      try {
+        SpawnModel(FlagFile{sound.substr(0, at) + number + sound.substr(end)}.bytes()).DestroyImmediate();
+        ++loaded;
+      } catch (const std::exception&) {
+        ++refused;
+      }
+    }
+    at = end;
+  }
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused, 0);
+}
+
+using ModelDrawingTest = support::DrawingTest;
+
+TEST_F(ModelDrawingTest, ItLooksAsAuthoredFromItsFrontAndFollowsItsBones) {
+  auto& camera = SceneObject::New().AddComponent<Camera>();
+  camera.orthographic = true;
+  camera.transform().setPosition({0, 0, 10});
+  camera.transform().LookAt({});
+  SceneObject& flag = SpawnModel(FlagFile().bytes());
+  Step();
+  EXPECT_TRUE(Shows(60, 65, Color::red()));
+  EXPECT_TRUE(Shows(60, 55, Color::green()));
+
+  flag.GetComponent<Animation>()->Play("wave");
+  StepSeconds(1.1);
+  EXPECT_TRUE(Shows(60, 65, Color::black()));
+  EXPECT_TRUE(Shows(20, 65, Color::red()));
+
+  camera.transform().setPosition({0, 0, -10});
+  camera.transform().LookAt({});
+  Step();
+  EXPECT_TRUE(Shows(80, 65, Color::black()));
+}
+
+}  // namespace
+}  // namespace engine
