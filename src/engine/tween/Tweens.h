@@ -6,6 +6,10 @@
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
+class CanvasGroup;
+class Graphic;
+class RectTransform;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -42,6 +46,13 @@ Tween& Scale(Transform& target, Vector3 end, float duration);
 /// Between local Euler angles, through the whole difference even beyond 360 degrees. The start is given because a
 /// rotation does not remember its angles: -30 would read back as 330.
 Tween& LocalRotate(Transform& target, Vector3 start, Vector3 end, float duration);
+
+Tween& AnchoredMove(RectTransform& target, Vector2 end, float duration);
+/// To a `sizeDelta`.
+Tween& Resize(RectTransform& target, Vector2 end, float duration);
+Tween& Tint(Graphic& target, Color end, float duration);
+Tween& Tint(SpriteRenderer& target, Color end, float duration);
+Tween& Fade(CanvasGroup& target, float endAlpha, float duration);
 
 /// Adds these functions to the description of `Tween`.
 void Describe(meta::Class<Tween, Object>& c);

@@ -164,6 +164,25 @@ TEST_F(Tweens, RotatesThroughTheWholeAngle) {
   EXPECT_TRUE(Near(mover->localEulerAngles(), {0, 0, 50}));
 }
 
+TEST_F(Tweens, EachShortcutReachesItsProperty) {
+  SetGlobal("panel", &Spawn(R"({"name": "panel", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]},
+    {"type": "Image"}, {"type": "CanvasGroup"}], "children": [{"name": "dot", "components": [{"type": "SpriteRenderer"}]}]})"));
+  Lua(R"(
+    Tween, V2, V3, Color = Engine.Tween, Engine.Vector2, Engine.Vector3, Engine.Color
+    image, group = panel:GetComponent(Engine.Image), panel:GetComponent(Engine.CanvasGroup)
+    dot = panel:GetComponentInChildren(Engine.SpriteRenderer)
+    Engine.Sequence.New():Append(Tween.AnchoredMove(panel.transform, V2.New(4, 8), 0.5))
+      :Join(Tween.Resize(panel.transform, V2.New(14, 10), 0.5)):Join(Tween.Move(dot.transform, V3.zero, 0.25))
+      :Join(Tween.Tint(image, Color.red, 0.5)):Join(Tween.Tint(dot, Color.blue, 0.5)):Join(Tween.Fade(group, 0, 0.5)))");
+  Step();
+  EXPECT_EQ(Lua<std::string>(R"(
+    local values = {panel.transform.anchoredPosition, panel.transform.sizeDelta, dot.transform.localPosition,
+                    image.color, dot.color, group.alpha}
+    for i, value in ipairs(values) do values[i] = tostring(value) end
+    return table.concat(values, " "))"),
+            "(3, 6) (13, 10) (-3, -6, 0) (1, 0.25, 0.25, 1) (0.25, 0.25, 1, 1) 0.25");
+}
+
 TEST_F(Tweens, ScriptsDriveThemAndTheirCallbacksAreLetGo) {
   Lua(R"(
     seen, alive = {}, setmetatable({}, {__mode = "k"})
