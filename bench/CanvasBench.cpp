@@ -61,7 +61,7 @@ class BareLoop {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    texture_.Bind();
+    texture_.Bind(0, TextureWrap::Clamp);
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(vertices_))), vertices_.data(), GL_STREAM_DRAW);

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -48,9 +49,22 @@ void MeasureCrowd(benchmark::State& state, std::string_view things, const std::f
     glFinish();
   };
 
+  DrawQueue recorded;
+  const auto recorder = Rendering::onSubmit().Add([&](DrawQueue& queue) {
+    if (queue.camera()) recorded = queue;
+  });
   frame();
-  bench::AtMost(state, fmt::format("2,000 moving {}: share of a frame at 30 a second", things),
-                bench::Seconds(frame) / kFrameSeconds, 1);
+  Rendering::onSubmit().Remove(recorder);
+  const auto replay = [&] {
+    gl::Device& device = *gl::Device::Get();
+    device.SetTarget(nullptr);
+    device.Clear(Color::black(), true);
+    device.Draw(recorded, {.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix()});
+    glFinish();
+  };
+
+  bench::AtMost(state, fmt::format("2,000 moving {}: a frame over drawing its ready-made queue", things),
+                bench::Ratio(frame, replay, 30), 1.2);
   bench::AtMost(state, fmt::format("2,000 moving {}: draw calls", things), Rendering::drawCalls(), 1);
   bench::AtMost(state, fmt::format("2,000 moving {}: allocations in a frame", things), bench::Allocations(frame), 0);
 }
