@@ -17,6 +17,7 @@ void RegisterEngine() {
   RegisterPhysics();
   RegisterCanvas();
   RegisterAnimation();
+  RegisterControls();
 }
 
 }  // namespace engine

@@ -16,5 +16,6 @@ void RegisterRender();
 void RegisterPhysics();
 void RegisterCanvas();
 void RegisterAnimation();
+void RegisterControls();
 
 }  // namespace engine

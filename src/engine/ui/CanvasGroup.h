@@ -14,7 +14,8 @@ class CanvasGroup : public UiComponent {
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void setBlocksRaycasts(bool blocks);
   /// When false, the controls below take no input.
-  bool interactable = true;
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on);
 
   /// Whether no enabled group on or above the object has `interactable` off.
   static bool AllowsInteraction(const SceneObject& object);
@@ -22,12 +23,15 @@ class CanvasGroup : public UiComponent {
   static void Describe(meta::Class<CanvasGroup, UiComponent>& c);
 
  protected:
-  void OnEnable() override { SetCanvasDirty(); }
-  void OnDisable() override { SetCanvasDirty(); }
+  void OnEnable() override { Announce(); }
+  void OnDisable() override { Announce(); }
 
  private:
+  void Announce();
+
   float alpha_ = 1;
   bool blocksRaycasts_ = true;
+  bool interactable_ = true;
 };
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
 namespace engine {
 
 CanvasUpdate::CanvasUpdate() {
+  EventSystem::Start();
   Rendering::Start();
   Rendering::onSubmit().Add([this](DrawQueue& queue) { Submit(queue); });
 }

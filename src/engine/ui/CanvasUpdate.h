@@ -18,7 +18,7 @@ class CanvasUpdate {
  public:
   CanvasUpdate();
 
-  /// Raised when the room that a rectangle's content wants has changed.
+  /// Raised when a rectangle's size, or the room that its content wants, has changed.
   static Event<RectTransform&>& onLayoutDirty();
   /// The layout pass: raised in every UI phase, after the canvases were fitted and before the meshes.
   static Event<>& onLayout();

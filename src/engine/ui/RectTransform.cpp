@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdate.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,7 @@ void RectTransform::Resolve() {
   gameObject().ForEachComponent<UiComponent>([](UiComponent& component) {
     if (component.isActiveAndEnabled()) component.OnRectChanged();
   });
+  if (gameObject().activeInHierarchy()) CanvasUpdate::onLayoutDirty()(*this);
 }
 
 Rect RectTransform::ParentRect() const {

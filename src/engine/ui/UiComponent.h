@@ -26,8 +26,11 @@ class UiComponent : public Component {
   /// The size or the pivot of the rectangle changed. It reaches enabled components in the midst of the change: mark
   /// something dirty, and do no more.
   virtual void OnRectChanged() {}
+  /// What `CanvasGroup::AllowsInteraction` says of its object may have changed.
+  virtual void OnInteractionChanged() {}
 
  private:
+  friend class CanvasGroup;
   friend class RectTransform;
 };
 
