@@ -55,6 +55,7 @@ AssetRef<SceneLoad> SceneLoad::Begin(std::string_view name, SceneMode mode) {
 float SceneLoad::progress() const { return isDone() ? 1 : kReadyProgress * (content_ ? 1 : prefetch_.progress()); }
 
 bool SceneLoad::Advance() {
+  if (cancelled_) return true;
   if (!content_) {
     if (!prefetch_.Advance()) return false;
     content_ = LoadContent(name_);
@@ -66,6 +67,7 @@ bool SceneLoad::Advance() {
   const AssetRef<Template> content = std::exchange(*content_, nullptr);
   if (!content) throw Error("The scene \"{}\" was unloaded before it could open", name_);
   scene_ = Scene::Open(name_, *content, mode_);
+  opened_ = true;
   return true;
 }
 

@@ -29,6 +29,12 @@ class SceneLoad : public LoadOperation {
   /// The scene once it is open; null also after a load that is done but failed.
   Ref<Scene> scene() const { return scene_; }
 
+  /// Whether it is done without having opened its scene.
+  bool failed() const { return isDone() && !opened_; }
+
+  /// Gives the load up, unless its scene is open already.
+  void Cancel() { cancelled_ = true; }
+
   static void Describe(meta::Class<SceneLoad, Operation>& c);
 
  private:
@@ -40,6 +46,8 @@ class SceneLoad : public LoadOperation {
   /// Set once it is loaded.
   std::optional<AssetRef<Template>> content_;
   Ref<Scene> scene_;
+  bool opened_ = false;
+  bool cancelled_ = false;
 };
 
 }  // namespace engine

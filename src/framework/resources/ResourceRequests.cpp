@@ -1,0 +1,129 @@
+#include <utility>
+
+#include "core/log/DebugLog.h"
+#include "engine/assets/SceneLoad.h"
+#include "framework/lua/LuaFun.h"
+#include "framework/resources/BundlePath.h"
+#include "framework/resources/ResourceManager.h"
+
+namespace game {
+
+using engine::AssetRef;
+using engine::NextFrame;
+using engine::Routine;
+using engine::SceneLoad;
+
+namespace {
+
+constexpr int kFullPercent = 100;
+constexpr int kPercentPerFrame = 2;
+
+void _SetLoadingProgress(int percent) {
+  engine::Guarded([&] { LuaFun::GameLoadingProgress().Call(static_cast<float>(percent) / kFullPercent); });
+}
+
+/// A load whose activation is held back. It is given up when its routine is stopped before the scene is open.
+class HeldSceneLoad {
+ public:
+  explicit HeldSceneLoad(SceneLoad& load) : load_(load) { load.allowActivation = false; }
+  HeldSceneLoad(const HeldSceneLoad&) = delete;
+  ~HeldSceneLoad() { load_->Cancel(); }
+
+ private:
+  AssetRef<SceneLoad> load_;
+};
+
+Routine OnLoadScene(std::string sceneName, std::function<void()> func, engine::SceneMode mode) {
+  const AssetRef<SceneLoad> load = SceneLoad::Begin(sceneName, mode);
+  if (!load) co_return;
+  const HeldSceneLoad held(*load);
+
+  for (int shown = 0; shown < kFullPercent;) {
+    load->allowActivation = load->progress() >= SceneLoad::kReadyProgress;
+    if (load->failed()) co_return;
+    const int target = load->allowActivation ? kFullPercent : static_cast<int>(load->progress() * kFullPercent);
+    if (shown < target) _SetLoadingProgress(shown += kPercentPerFrame);
+    co_await NextFrame{};
+  }
+  _SetLoadingProgress(kFullPercent);
+  co_await *load;
+  co_await NextFrame{};
+  if (func && !load->failed()) func();
+}
+
+}  // namespace
+
+void ResourceManager::LoadAssetAsyn(std::string_view abName, Names assetNames, const meta::Type& type,
+                                    AssetsLoaded callback) {
+  const std::string fullName = RequireRealAssetPath(abName);
+  Requests& requests = m_LoadRequests[fullName];
+  const bool isFirst = requests == nullptr;
+  if (isFirst) requests = std::make_shared<std::deque<LoadAssetRequest>>();
+  requests->push_back({&type, std::move(assetNames), std::move(callback)});
+  if (isFirst) StartRoutine(OnLoadAsset(fullName, requests));
+}
+
+/// `UnInit` stops this routine at its next wait, also from inside a callback; so it never meets a later list.
+Routine ResourceManager::OnLoadAsset(std::string fullName, Requests requests) {
+  for (; !requests->empty(); requests->pop_front()) {
+    if (!GetLoadedAssetBundle(fullName)) {
+      co_await OnLoadAssetBundle(fullName, requests->front().assetType == &meta::TypeOf<engine::BundleManifest>());
+    }
+    if (!GetLoadedAssetBundle(fullName)) {
+      m_LoadRequests.erase(fullName);
+      engine::Log::Error("OnLoadAsset--->>>{}", fullName);
+      co_return;
+    }
+    co_await Serve(fullName, std::move(requests->front()));
+  }
+  m_LoadRequests.erase(fullName);
+}
+
+Routine ResourceManager::Serve(std::string fullName, LoadAssetRequest request) {
+  const AssetRef<AssetBundleInfo> record = FindRecord(fullName);
+  Assets assets;
+  for (const std::string& name : request.assetNames) {
+    AssetRef<engine::AssetRequest> load;
+    if (record->m_AssetBundle) load = record->m_AssetBundle->LoadAssetAsync(name, *request.assetType);
+    co_await load.get();
+    assets.push_back(load ? load->asset() : nullptr);
+  }
+  if (request.callback) engine::Guarded([&] { request.callback(assets); });
+  record->Retain();
+}
+
+Routine ResourceManager::OnLoadAssetBundle(std::string fullName, bool isManifest) {
+  const std::string path = BundlePath(fullName);
+  DebugLog::Log("OnLoadAssetBundle:" + (path.starts_with(PathUtil::LocalPath()) ? PathUtil::PlatformPathHead() : "") + path);
+
+  const Names dependencies = isManifest ? Names() : NoteDependencies(fullName);
+  for (const std::string& dependency : dependencies) {
+    if (AssetBundleInfo* record = FindRecord(dependency)) {
+      record->Retain();
+    } else if (m_LoadRequests.contains(dependency)) {
+      while (!FindRecord(dependency) && m_LoadRequests.contains(dependency)) co_await NextFrame{};
+    } else {
+      co_await OnLoadAssetBundle(dependency, false);
+    }
+  }
+
+  AssetRef<engine::BundleRequest> opening;
+  if (!FindRecord(fullName)) opening = engine::AssetBundle::OpenAsync(path);
+  co_await opening.get();
+  if (AssetBundleInfo* record = FindRecord(fullName)) {
+    record->Retain();
+  } else if (engine::AssetBundle* bundle = opening->bundle()) {
+    AddRecord(fullName, *bundle, 0);
+  }
+}
+
+void ResourceManager::PreloadScenePrefabAsyn(const std::string& sceneName, AssetsLoaded func) {
+  LoadAnyAsyn<engine::Object>("scenes/" + sceneName, {}, std::move(func));
+}
+
+void ResourceManager::LoadSceneAsyn(const std::string& sceneName, std::function<void()> func,
+                                    engine::SceneMode loadType) {
+  PreloadScenePrefabAsyn(sceneName, [=, this](const Assets&) { StartRoutine(OnLoadScene(sceneName, func, loadType)); });
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// The gzip format (RFC 1952), in memory.
+namespace game::gzip {
+
+/// The most that `Decompress` unpacks: a small stream from a server must not exhaust the memory.
+inline constexpr size_t kMaxUnpackedSize = size_t{256} << 20;
+
+std::string Compress(std::string_view bytes);
+
+/// Unpacks all members of the stream; throws when it is corrupt, cut short or unpacks to too much.
+std::string Decompress(std::string_view packed);
+
+}  // namespace game::gzip

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/meta/Fwd.h"
+#include "framework/util/DateTime.h"
+
+namespace lua {
+class Value;
+}
+
+namespace game {
+
+class View;
+
+/// The helper library that scripts and native code share. Main thread only.
+/// Each section has its bodies, and the description of its members, in the file that it names.
+class Util {
+ public:
+  /// A text for which a script may pass nil.
+  using Text = std::optional<std::string_view>;
+
+  // Numbers and identities: UtilValues.cpp
+
+  /// 0 or false for a text that does not parse.
+  static int GetInt(Text num);
+  static int64_t GetLong(Text num);
+  static float GetFloat(Text num);
+  static bool GetBool(Text num);
+
+  /// Of a number, a truth value, a numeric text or nil. Halves round to even; what does not fit throws.
+  static int Int(const lua::Value& o);
+  static int64_t Long(const lua::Value& o);
+  /// Rounded to two decimals.
+  static float Float(const lua::Value& o);
+
+  /// `hexValue` reads 0xRRGGBBAA.
+  static engine::Color32 HexColor32(uint32_t hexValue);
+  static engine::Color HexColor(uint32_t hexValue);
+
+  /// The registered class of that name, or null.
+  static const meta::Type* GetType(Text typeName);
+  static uint32_t GenerateUniqueID();
+
+  // Time: UtilTime.cpp. Seconds count from 1970 in UTC; days and dates are those of UTC+8.
+
+  static constexpr int64_t UTC_OFFSET_LOCAL = 28800;
+  static constexpr int64_t UTCTICK_PER_SECONDS = DateTime::kTicksPerSecond;
+  static constexpr int DAY_SECONDS = 86400;
+  static constexpr int HOUR_SECONDS = 3600;
+  static constexpr int MINUTE_SECONDS = 60;
+
+  /// Formed in single precision; halves round to even.
+  static int SecToMs(float s);
+  static float MsToSec(int ms);
+  static int Hours2Second(int hour);
+  static int Minutes2Seconds(int min);
+  /// A frame here is one fixed step.
+  static float FrameToTime(int frame);
+  static int TimeToFrame(float time);
+
+  /// The server clock, in milliseconds.
+  static int64_t GetTime();
+  static DateTime ToUtcTime2Local(int64_t secondsFromUtcStart);
+  /// 0 for a time before 1970.
+  static uint32_t ToUtcSeconds(DateTime dateTime);
+  static DateTime SecondsToDateTime(int y, int m, int d, int secondsInDay);
+  /// The second at which the day of `utcSec` began.
+  static int64_t GetZeroBaseSecond(int64_t utcSec);
+  /// The seconds until the next midnight; a whole day at midnight.
+  static uint32_t GetNewDayDeltaSec(int64_t nowSec);
+  static bool IsSameDay(int64_t secondsFromUtcStart1, int64_t secondsFromUtcStart2);
+  static bool IsOverOneDay(int64_t timeSpanSeconds) { return timeSpanSeconds >= DAY_SECONDS; }
+  /// As "100:01:01".
+  static std::string SecondsToTimeText(int64_t secs);
+
+  // Random numbers: UtilRandom.cpp
+
+  /// From the engine's source. The integer form leaves `max` out; scripts get it when both ends are whole.
+  static int Random(int min, int max);
+  static float Random(float min, float max);
+
+  /// One step of the generator that `ResetSeed` makes repeatable: below `nMax`, or all 16 bits when that is 0.
+  static uint16_t Random(uint32_t nMax);
+  /// From the same generator: at least 0 and below 1.
+  static float fRandom();
+  static int GetSeed();
+  static void ResetSeed(int seed);
+  /// Grows by one with each step and by one more with each `fRandom`.
+  static uint32_t callNum();
+  static void setCallNum(uint32_t count);
+
+  // Digests, encodings and files: UtilEncoding.cpp. Bad input and missing files throw.
+
+  static std::string Md5(std::string_view source);
+  /// The digest of the text in lower case.
+  static std::string MD5ForPHP(std::string_view stringToHash);
+  static std::string Md5file(const std::string& file);
+  static std::string EncodeBase64(std::string_view message);
+  static std::string DecodeBase64(std::string_view message);
+  /// The cipher travels as Base64; see `rsa` for the keys.
+  static std::string RSAEncrypt(std::string_view str, std::string_view publicKey);
+  static std::string RSADecrypt(std::string_view str, std::string_view privateKey);
+  /// Gzip, then Base64.
+  static std::string Compress(std::string_view source);
+  static std::string Decompress(std::string_view source);
+  static void CompressFile(const std::string& infile, const std::string& outfile);
+  static std::string DecompressFile(const std::string& infile);
+  /// UTF-8, unless a byte-order mark names another form.
+  static std::string GetFileText(const std::string& path);
+
+  // Text: UtilText.cpp
+
+  /// One text for each UTF-16 unit.
+  static std::vector<std::string> String2Array(std::string_view value);
+  /// What follows the last "_".
+  static std::string Uid(std::string_view uid);
+  /// Like `Format`, but missing arguments up to "{5}" read "NULL", and with none at all `format` stays as it is.
+  static std::string StringFormat(std::string_view format, std::span<const lua::Value> paramList);
+  /// 1 for each ASCII character and 2 for every other UTF-16 unit.
+  static int GetCharWidth(Text str);
+  static std::string RemoveEmoji(std::string_view str);
+  static std::string RemoveRichText(Text sourceString);
+
+  /// Reads "mask_word.zqt", once; the other two do so themselves when they must.
+  static void MaskWordInit();
+  static std::string MaskWordProcess(Text str);
+  /// Whether there is a text and it holds no masked word.
+  static bool MaskWordCheck(Text str);
+
+  /// The text with its inline tags replaced by their placeholders.
+  static std::string GetEmojiText(Text sourceString, int fontSize);
+  /// The slot for the layer that knows the tags; while it is empty, they stay as they are.
+  static void SetInlineTagConverter(std::function<std::string(std::string_view source, int fontSize)> converter);
+
+  // The running game: Util.cpp
+
+  /// With arguments, `str` is a format.
+  static void Log(const lua::Value& str, std::span<const lua::Value> args = {});
+  static void LogWarning(const lua::Value& str, std::span<const lua::Value> args = {});
+  static void LogError(const lua::Value& str, std::span<const lua::Value> args = {});
+
+  /// Lets a view hear the facade's messages of these names, or stop hearing them.
+  static void RegisterMessage(View& view, std::span<const std::string> messages);
+  static void RemoveMessage(View& view, std::span<const std::string> messages);
+
+  /// Calls the script function `module.func`; see `LuaManager::CallFunction`.
+  static void CallMethod(std::string_view module, std::string_view func, std::span<const lua::Value> args);
+  /// Unloads the assets that nothing holds and collects the scripts' garbage.
+  static void ClearMemory();
+
+  static void Describe(meta::Class<Util>& c);
+
+ private:
+  static void DescribeValues(meta::Class<Util>& c);
+  static void DescribeTime(meta::Class<Util>& c);
+  static void DescribeRandom(meta::Class<Util>& c);
+  static void DescribeEncoding(meta::Class<Util>& c);
+  static void DescribeText(meta::Class<Util>& c);
+};
+
+}  // namespace game
