@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/Register.h"
+#include "app/boot/Setup.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/base/Error.h"
 #include "engine/platform/Files.h"
@@ -12,17 +12,20 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
+#include "framework/Register.h"
 
 namespace game {
 
 using engine::Application;
 using engine::Window;
 
-void RegisterLayers() { engine::RegisterEngine(); }
+void RegisterLayers() {
+  RegisterFramework();
+  meta::Register<Setup, Main>();
+}
 
 void RunClient(const Options& options) {
   engine::HandleSignals();
-  RegisterLayers();
 
   std::optional<Window> window;
   const bool headless = options.application.headless;
@@ -31,6 +34,7 @@ void RunClient(const Options& options) {
   }
 
   engine::Engine engine(options.step);
+  RegisterLayers();
   Application::Configure(options.application);
   engine::Screen::Resize(options.width, options.height);
   engine::Rendering::Start();

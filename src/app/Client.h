@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Calls the `Register…` function of every layer, from the bottom up.
+/// Calls the `Register…` function of every layer, from the bottom up, once for each engine.
 void RegisterLayers();
 
 /// Starts the platform, opens the start scene and runs until the application quits. Throws when it cannot start.
