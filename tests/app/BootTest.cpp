@@ -20,7 +20,8 @@ class BootTest : public support::GameTest {
 
   /// The arguments that run the installed game in the real client.
   std::vector<std::string> Arguments(std::vector<std::string> more) const {
-    more.insert(more.end(), {"--package", folder() / "package", "--data", folder() / "data", "--scene", "setup", "--headless"});
+    more.insert(more.end(),
+                {"--package", folder() / "package", "--data", folder() / "data", "--scene", "setup", "--headless"});
     return more;
   }
 };

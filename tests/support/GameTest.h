@@ -43,7 +43,8 @@ class GameTest : public ContentTest {
   void StepUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (; !done(); Step()) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("What the test waits for did not happen");
+      if (std::chrono::steady_clock::now() > deadline)
+        throw std::runtime_error("What the test waits for did not happen");
     }
   }
 

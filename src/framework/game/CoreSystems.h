@@ -15,8 +15,9 @@ class CoreSystems {
  public:
   using List = std::initializer_list<CoreSystem>;
 
-  static constexpr List kStartOrder{CoreSystem::Lua,         CoreSystem::Network, CoreSystem::Resources, CoreSystem::Sound,
-                                    CoreSystem::ObjectPools, CoreSystem::Emoji,   CoreSystem::Game};
+  static constexpr List kStartOrder{CoreSystem::Lua,   CoreSystem::Network,     CoreSystem::Resources,
+                                    CoreSystem::Sound, CoreSystem::ObjectPools, CoreSystem::Emoji,
+                                    CoreSystem::Game};
 
   /// Fills a slot with a `MonoSingleton`.
   template <class Manager>

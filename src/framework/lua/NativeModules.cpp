@@ -1,8 +1,8 @@
 #include "framework/lua/NativeModules.h"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include <dlfcn.h>
 
 #include "core/files/FileTools.h"
 #include "core/text/Text.h"
@@ -42,7 +42,8 @@ void OpenIfInstalled(lua::State& state, std::string_view module) {
 }  // namespace
 
 void OpenNativeModules(lua::State& state) {
-  for (const char* module : {"pb", "sproto.core", "protobuf.c"}) engine::Guarded([&] { OpenIfInstalled(state, module); });
+  for (const char* module : {"pb", "sproto.core", "protobuf.c"})
+    engine::Guarded([&] { OpenIfInstalled(state, module); });
   state.OpenModule("lpeg", luaopen_lpeg);
   state.OpenModule("bit", luaopen_bit);
   state.OpenModule("socket.core", luaopen_socket_core);

@@ -15,7 +15,8 @@ ByteBuffer::ByteBuffer(std::optional<std::string> data)
 template <class Number>
 void ByteBuffer::Write(Number value) {
   Require(Mode::Writing);
-  Converter::Append(stream_, std::integral<Number> ? Converter::GetLittleEndian(value) : Converter::swapByteOrder(value));
+  Converter::Append(stream_,
+                    std::integral<Number> ? Converter::GetLittleEndian(value) : Converter::swapByteOrder(value));
 }
 
 template <class Number>
@@ -60,13 +61,15 @@ void ByteBuffer::Close() {
 }
 
 void ByteBuffer::Require(Mode mode) const {
-  if (mode_ != mode) throw engine::Error("The buffer is not open for {}", mode == Mode::Reading ? "reading" : "writing");
+  if (mode_ != mode)
+    throw engine::Error("The buffer is not open for {}", mode == Mode::Reading ? "reading" : "writing");
 }
 
 std::string_view ByteBuffer::Take(int64_t count) {
   Require(Mode::Reading);
   const std::string_view rest = std::string_view(stream_).substr(position_);
-  if (count < 0 || count > std::ssize(rest)) throw engine::Error("Cannot read {} bytes: {} are left", count, rest.size());
+  if (count < 0 || count > std::ssize(rest))
+    throw engine::Error("Cannot read {} bytes: {} are left", count, rest.size());
   position_ += count;
   return rest.substr(0, count);
 }

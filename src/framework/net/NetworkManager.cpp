@@ -17,7 +17,9 @@ SocketEventQueue& Events() { return engine::Service<SocketEventQueue>(); }
 }  // namespace
 
 NetworkManager::NetworkManager()
-    : socket([&events = Events()](int32_t code, std::string text) { events.Push({code, std::move(text)}); }) {}
+    : socket([&events = Events()](int32_t code, std::string text) {
+        events.Push({code, std::move(text)});
+      }) {}
 
 void NetworkManager::Init() {
   MonoSingleton::Init();

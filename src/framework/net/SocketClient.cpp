@@ -14,8 +14,8 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 
-#include "core/settings/AppConst.h"
 #include "core/log/DebugLog.h"
+#include "core/settings/AppConst.h"
 #include "framework/util/Base64.h"
 
 namespace game {
@@ -46,10 +46,7 @@ std::vector<tcp::endpoint> Candidates(const std::vector<std::string>& addresses,
 class SocketClient::Connection {
  public:
   Connection(SocketClient& client, const std::string& host, int port, int timeout)
-      : client_(client),
-        host_(host),
-        port_(port),
-        lookup_(host, client.resolver_, [this](NameLookup::Answer answer) {
+      : client_(client), host_(host), port_(port), lookup_(host, client.resolver_, [this](NameLookup::Answer answer) {
           Post([this, answer = std::move(answer)] { GetHostAddresses(answer); });
         }) {
     SetDeadline(timeout);

@@ -153,7 +153,8 @@ AssetRef<engine::Object> ResourceManager::Load(std::string_view assetBundleName,
   return asset;
 }
 
-AssetRef<engine::SceneObject> ResourceManager::LoadPrefab(std::string_view assetBundleName, std::string_view assetName) {
+AssetRef<engine::SceneObject> ResourceManager::LoadPrefab(std::string_view assetBundleName,
+                                                          std::string_view assetName) {
   return LoadAny<engine::SceneObject>(assetBundleName, assetName);
 }
 
@@ -173,7 +174,8 @@ AssetRef<engine::Shader> ResourceManager::LoadShader(std::string_view assetBundl
   return LoadAny<engine::Shader>(assetBundleName, assetName);
 }
 
-AssetRef<engine::AudioClip> ResourceManager::LoadAudioClip(std::string_view assetBundleName, std::string_view assetName) {
+AssetRef<engine::AudioClip> ResourceManager::LoadAudioClip(std::string_view assetBundleName,
+                                                           std::string_view assetName) {
   return LoadAny<engine::AudioClip>(assetBundleName, assetName);
 }
 
@@ -217,7 +219,8 @@ bool ResourceManager::UnloadAssetBundleImmediately(const std::string& assetBundl
 bool ResourceManager::IsRequested(const std::string& fullName) const {
   return std::ranges::any_of(m_LoadRequests, [&](const auto& pending) {
     const auto noted = m_Dependencies.find(pending.first);
-    return pending.first == fullName || (noted != m_Dependencies.end() && std::ranges::count(noted->second, fullName) > 0);
+    return pending.first == fullName ||
+           (noted != m_Dependencies.end() && std::ranges::count(noted->second, fullName) > 0);
   });
 }
 
@@ -247,7 +250,8 @@ void ResourceManager::_Tick(float deltaTime) {
 void ResourceManager::Dump() const {
   DebugLog::Log("----------------------------------LoadedAssetBundles Dump----------------------------------");
   // A copy, since scripts hear the log and may load or unload.
-  for (const auto& [name, record] : std::map(m_LoadedAssetBundles)) DebugLog::Log("{0}({1})", name, record->m_ReferencedCount);
+  for (const auto& [name, record] : std::map(m_LoadedAssetBundles))
+    DebugLog::Log("{0}({1})", name, record->m_ReferencedCount);
   DebugLog::Log("-------------------------------------------------------------------------------------------");
 }
 

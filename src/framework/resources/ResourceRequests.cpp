@@ -94,7 +94,8 @@ Routine ResourceManager::Serve(std::string fullName, LoadAssetRequest request) {
 
 Routine ResourceManager::OnLoadAssetBundle(std::string fullName, bool isManifest) {
   const std::string path = BundlePath(fullName);
-  DebugLog::Log("OnLoadAssetBundle:" + (path.starts_with(PathUtil::LocalPath()) ? PathUtil::PlatformPathHead() : "") + path);
+  DebugLog::Log("OnLoadAssetBundle:" + (path.starts_with(PathUtil::LocalPath()) ? PathUtil::PlatformPathHead() : "") +
+                path);
 
   const Names dependencies = isManifest ? Names() : NoteDependencies(fullName);
   for (const std::string& dependency : dependencies) {

@@ -29,7 +29,8 @@ bool Step(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string
   stream.avail_out = chunk.size();
   const int result = coder(&stream, flush);
   if (result == Z_BUF_ERROR) throw engine::Error("gzip: the stream is cut short");
-  if (result != Z_OK && result != Z_STREAM_END) throw engine::Error("gzip: {}", stream.msg ? stream.msg : zError(result));
+  if (result != Z_OK && result != Z_STREAM_END)
+    throw engine::Error("gzip: {}", stream.msg ? stream.msg : zError(result));
   output.append(chunk.data(), chunk.size() - stream.avail_out);
   return result == Z_STREAM_END;
 }

@@ -83,7 +83,8 @@ std::string Apply(decltype(EVP_PKEY_encrypt_init)* begin, decltype(EVP_PKEY_encr
   size_t size = 0;
   Check(operation(context.get(), nullptr, &size, Unsigned(input), input.size()));
   std::string output(size, '\0');
-  Check(operation(context.get(), reinterpret_cast<unsigned char*>(output.data()), &size, Unsigned(input), input.size()));
+  Check(
+      operation(context.get(), reinterpret_cast<unsigned char*>(output.data()), &size, Unsigned(input), input.size()));
   output.resize(size);
   return output;
 }
@@ -91,8 +92,8 @@ std::string Apply(decltype(EVP_PKEY_encrypt_init)* begin, decltype(EVP_PKEY_encr
 }  // namespace
 
 std::string Encrypt(std::string_view bytes, std::string_view publicKey) {
-  return Apply(EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, ReadKey(publicKey, std::span(kKeyNumbers).first(kPublicNumbers)),
-               bytes);
+  return Apply(EVP_PKEY_encrypt_init, EVP_PKEY_encrypt,
+               ReadKey(publicKey, std::span(kKeyNumbers).first(kPublicNumbers)), bytes);
 }
 
 std::string Decrypt(std::string_view cipher, std::string_view privateKey) {

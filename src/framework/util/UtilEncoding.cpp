@@ -1,7 +1,7 @@
 #include <utf8.h>
 
-#include "core/text/Text.h"
 #include "core/text/StringUtil.h"
+#include "core/text/Text.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/meta/Class.h"

@@ -1,5 +1,5 @@
-#include "engine/math/Scalar.h"
 #include "engine/base/Service.h"
+#include "engine/math/Scalar.h"
 #include "engine/meta/Class.h"
 #include "engine/platform/Random.h"
 #include "framework/util/Util.h"

@@ -3,8 +3,8 @@
 #include <re2/re2.h>
 
 #include "core/tables/TableUtil.h"
-#include "core/text/Text.h"
 #include "core/text/StringUtil.h"
+#include "core/text/Text.h"
 #include "engine/base/Service.h"
 #include "engine/base/Utf8.h"
 #include "engine/meta/Class.h"
@@ -49,7 +49,8 @@ std::vector<std::string> Util::String2Array(std::string_view value) {
     const char32_t character = engine::NextCharacter(value, offset);
     const size_t units = engine::Utf16Length(character);
     // Half of a pair has no UTF-8 form.
-    for (size_t i = 0; i < units; ++i) engine::AppendCharacter(texts.emplace_back(), units == 1 ? character : U'\uFFFD');
+    for (size_t i = 0; i < units; ++i)
+      engine::AppendCharacter(texts.emplace_back(), units == 1 ? character : U'\uFFFD');
   }
   return texts;
 }
@@ -87,7 +88,8 @@ void Util::MaskWordInit() { engine::Service<MaskWords>(); }
 std::string Util::MaskWordProcess(Text str) {
   std::string text(str.value_or(""));
   for (const std::string& word : engine::Service<MaskWords>().s_MaskWord) {
-    if (text.find(word) != std::string::npos) text = ReplaceAll(text, word, std::string(engine::Utf16Length(word), '*'));
+    if (text.find(word) != std::string::npos)
+      text = ReplaceAll(text, word, std::string(engine::Utf16Length(word), '*'));
   }
   return text;
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "core/frame/ServerTimeMgr.h"
 #include "core/math/Rounding.h"
 #include "core/math/Wrapping.h"
 #include "core/text/Format.h"
-#include "core/frame/ServerTimeMgr.h"
 #include "engine/meta/Class.h"
 #include "engine/platform/Time.h"
 #include "framework/util/Util.h"

@@ -1,5 +1,4 @@
 #include "framework/facade/Facade.h"
-
 #include "framework/util/Util.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,8 @@
-#include "framework/game/GameManager.h"
-
 #include "core/log/DebugLog.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Time.h"
+#include "framework/game/GameManager.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -54,7 +53,9 @@ TEST_F(GameManagerTest, OnlyMissingLocalizationKeepsTheScriptsFromStarting) {
 
 TEST_F(GameManagerTest, BaseSystemsAdvanceInOrderByScaledWholeMilliseconds) {
   std::vector<std::string> steps;
-  const auto note = [&](const char* name) { return [&, name](auto... ms) { steps.push_back((std::string(name) + ... + std::to_string(ms))); }; };
+  const auto note = [&](const char* name) {
+    return [&, name](auto... ms) { steps.push_back((std::string(name) + ... + std::to_string(ms))); };
+  };
   GameManager::SetBaseSystem(BaseSystem::Actors, {note("create"), note("actors "), note("destroy")});
   GameManager::SetBaseSystem(BaseSystem::Actions, {.update = note("actions ")});
   BootRecorder();
@@ -72,7 +73,8 @@ TEST_F(GameManagerTest, BaseSystemsAdvanceInOrderByScaledWholeMilliseconds) {
 }
 
 TEST_F(GameManagerTest, AFailingUpdateIsLoggedWithItsTracebackAndTheNextFrameRuns) {
-  Boot({{"lua/Main.lua", "frames = 0 GameApp = {}\nfunction GameApp.Update() frames = frames + 1 assert(frames > 1, 'oops') end"}});
+  Boot({{"lua/Main.lua",
+         "frames = 0 GameApp = {}\nfunction GameApp.Update() frames = frames + 1 assert(frames > 1, 'oops') end"}});
   Step(2);
   EXPECT_EQ(TakeLogged("[GameManager] Update error = Main.lua:2: oops\nstack traceback:"), 1);
   EXPECT_GE(Lua<int>("return frames"), 2);

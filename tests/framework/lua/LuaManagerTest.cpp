@@ -127,7 +127,8 @@ TEST_F(LuaManagerTest, AScriptMayCloseItsOwnStateFromAnywhere) {
       SetGlobal("restart", luaState().Run("return function() ClientFramework.GameManager.Ins:UnInit() "
                                           "for _, m in ipairs { ClientFramework.LuaManager.Ins, "
                                           "ClientFramework.ResourceManager.Ins } do m:UnInit() m:Init() end end"));
-      Lua(fmt::format("local host = ClientFramework.LuaManager.Ins "
+      Lua(
+          fmt::format("local host = ClientFramework.LuaManager.Ins "
                       "local function close() {} print('still ' .. ('running'):upper()) end {}",
                       operation, place));
       Step(5);
@@ -171,7 +172,8 @@ TEST_F(LuaManagerTest, TheScriptsHearOfTheEndOnceAndNotOfARestart) {
   support::TakeLog();
   EndEngine();
   std::vector<std::string> log = support::TakeLog();
-  std::erase_if(log, [](const std::string& line) { return line != "farewell" && !line.ends_with("LuaManager was destroyed"); });
+  std::erase_if(
+      log, [](const std::string& line) { return line != "farewell" && !line.ends_with("LuaManager was destroyed"); });
   EXPECT_THAT(log, testing::ElementsAre("farewell", HasSubstr("~LuaManager")));
 }
 

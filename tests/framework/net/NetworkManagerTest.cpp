@@ -1,5 +1,4 @@
 #include "framework/net/NetworkManager.h"
-
 #include "support/GameTest.h"
 #include "support/Loopback.h"
 
@@ -98,7 +97,14 @@ TEST_F(NetworkManagerTest, AByteBufferWritesAndReadsItsFormats) {
     return writer:ToBytes()
   )");
   EXPECT_EQ(SocketClient::BytesToHex(bytes),
-            "0100" "3F800000" "0300616263" "0200000000FF" "FF" "FEFFFFFF" "0100000000002000" "3FE0000000000000");
+            "0100"
+            "3F800000"
+            "0300616263"
+            "0200000000FF"
+            "FF"
+            "FEFFFFFF"
+            "0100000000002000"
+            "3FE0000000000000");
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "framework/net/SocketClient.h"
-
 #include <condition_variable>
 #include <future>
 #include <random>
@@ -8,6 +6,7 @@
 
 #include "core/frame/Loom.h"
 #include "engine/base/Error.h"
+#include "framework/net/SocketClient.h"
 #include "framework/util/Base64.h"
 #include "support/ExpectedLog.h"
 #include "support/Loopback.h"

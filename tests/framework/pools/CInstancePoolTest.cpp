@@ -1,5 +1,4 @@
 #include "framework/pools/CInstancePool.h"
-
 #include "support/GameTest.h"
 
 namespace game {
@@ -30,7 +29,9 @@ class CInstancePoolTest : public support::GameTest {
   }
 
   static CInstancePool& Pool() { return *CInstancePool::Ins(); }
-  Ref<SceneObject> Get(Vector3 pos = {}) { return Pool().GetInstance("Effects/Hit/", "Hit", pos, std::nullopt, &isInit); }
+  Ref<SceneObject> Get(Vector3 pos = {}) {
+    return Pool().GetInstance("Effects/Hit/", "Hit", pos, std::nullopt, &isInit);
+  }
   static int Waiting() { return SceneObject::Find("/BootObj/CInstancePool")->transform().childCount(); }
 
   bool isInit = false;

@@ -15,7 +15,8 @@ struct Needs : engine::Component {
 };
 
 std::string Needing(std::string_view name, std::string_view address) {
-  return fmt::format(R"({{"name": "{}", "components": [{{"type": "Needs", "other": {{"asset": "{}"}}}}]}})", name, address);
+  return fmt::format(R"({{"name": "{}", "components": [{{"type": "Needs", "other": {{"asset": "{}"}}}}]}})", name,
+                     address);
 }
 
 /// The bundle x/a depends on x/b, and that on x/c.
@@ -63,9 +64,11 @@ class ResourceManagerTest : public support::GameTest {
 };
 
 TEST_F(ResourceManagerTest, ResolvesNames) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"UI/Login//", "ui/login.bundle"}, {"B", "x/b.bundle"},          {"b.BUNDLE", "x/b.bundle"},
-      {"_kept/", "_kept.bundle"},        {"StreamingAssets", "StreamingAssets"}};
+  const std::pair<const char*, const char*> cases[] = {{"UI/Login//", "ui/login.bundle"},
+                                                       {"B", "x/b.bundle"},
+                                                       {"b.BUNDLE", "x/b.bundle"},
+                                                       {"_kept/", "_kept.bundle"},
+                                                       {"StreamingAssets", "StreamingAssets"}};
   for (const auto& [name, fullName] : cases) EXPECT_EQ(Resources().GetRealAssetPath(name), fullName);
 
   EXPECT_THAT(LuaError("res:LoadPrefab('ity', 'A')"), HasSubstr("no bundle"));

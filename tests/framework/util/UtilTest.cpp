@@ -1,9 +1,8 @@
-#include "framework/util/Util.h"
-
 #include <cstdlib>
 
 #include "engine/platform/Time.h"
 #include "framework/util/Base64.h"
+#include "framework/util/Util.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -45,7 +44,8 @@ TEST_F(UtilTest, ConvertsValues) {
       {"('%.4f %.4f'):format(Float(0.125), Float('1.379'))", "0.1200 1.3800"},
       {"HexColor32(0xFF000080).r .. ' ' .. HexColor32(0xFF000080).a .. ' ' .. HexColor(0x0000FF00).b", "255 128 1"},
       {"GenerateUniqueID() .. ' ' .. GenerateUniqueID()", "268435457 268435458"},
-      {"GetType('ClientFramework.Util') == ClientFramework.Util and GetType('') == nil and GetType('No') == nil", "true"},
+      {"GetType('ClientFramework.Util') == ClientFramework.Util and GetType('') == nil and GetType('No') == nil",
+       "true"},
   });
   ExpectErrors({"Int('1.5')", "Int(2^31)", "Int(0/0)", "Long(2^63)", "Float('x')", "Int({})"});
 }
@@ -164,8 +164,12 @@ TEST_F(UtilTest, CompressionAgreesWithGzip) {
 }
 
 TEST_F(UtilTest, FileTextFollowsItsByteOrderMark) {
-  for (const std::string& bytes : {"a😀"s, "\xEF\xBB\xBF" "a😀"s, "\xFF\xFE" "a\0\x3D\xD8\0\xDE"s, "\xFE\xFF\0a\xD8\x3D\xDE\0"s,
-                                   "\xFF\xFE\0\0a\0\0\0\0\xF6\1\0"s}) {
+  for (const std::string& bytes : {"a😀"s,
+                                   "\xEF\xBB\xBF"
+                                   "a😀"s,
+                                   "\xFF\xFE"
+                                   "a\0\x3D\xD8\0\xDE"s,
+                                   "\xFE\xFF\0a\xD8\x3D\xDE\0"s, "\xFF\xFE\0\0a\0\0\0\0\xF6\1\0"s}) {
     EXPECT_EQ(Util::GetFileText(folder().Write("text", bytes)), "a😀");
   }
   EXPECT_THROW(Util::GetFileText(folder() / "absent"), engine::Error);

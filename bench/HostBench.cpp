@@ -1,0 +1,165 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Marks.h"
+#include "app/Client.h"
+#include "core/settings/AppConst.h"
+#include "engine/assets/SceneLoad.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Engine.h"
+#include "framework/lua/LuaManager.h"
+#include "framework/net/Frame.h"
+#include "pack/Pack.h"
+#include "support/Loopback.h"
+#include "support/Program.h"
+#include "support/SmallGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A small game packed into a folder of its own.
+class PackedGame {
+ public:
+  explicit PackedGame(std::map<std::string, std::string> files) {
+    for (const auto& [path, bytes] : support::SmallGame(std::move(files))) folder_.Write("source/" + path, bytes);
+    pack::Pack(folder_ / "source", package());
+    folder_.Write("data/Config/resver.zqt", "RESOURCE_VERSION=1");
+  }
+
+  std::string package() const { return folder_ / "package"; }
+  std::string data() const { return folder_ / "data"; }
+
+ private:
+  support::TemporaryFolder folder_;
+};
+
+/// That game running in this process, with the address of `server` in `AppConst`.
+class RunningGame {
+ public:
+  explicit RunningGame(std::map<std::string, std::string> files = {}) : game_(std::move(files)) {
+    engine::Log::SetPrinting(false);
+    game::RegisterLayers();
+    engine::Application::Configure({.package = game_.package(), .data = game_.data()});
+    game::AppConst::SocketAddress() = "127.0.0.1";
+    game::AppConst::SocketPort() = server.port();
+  }
+
+  /// Starts or restarts it.
+  void EnterSetupScene() {
+    engine::SceneLoad::Now("setup");
+    engine_.Step();
+    StepUntil("GameApp");
+  }
+
+  static lua::State& Scripts() { return *game::LuaManager::Ins()->state(); }
+
+  void StepUntil(std::string_view globalIsSet) {
+    while (Scripts().Find(globalIsSet).isNil()) engine_.Step();
+  }
+
+  const support::LoopbackServer server;
+
+ private:
+  PackedGame game_;
+  engine::Engine engine_{1.0 / 30};
+};
+
+double Entries(const char* folder) { return static_cast<double>(std::distance(fs::directory_iterator(folder), {})); }
+
+double ResidentMebibytes() {
+  double size = 0;
+  double resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace
+
+MARK(SocketFrames) {
+  constexpr int kFrames = 500'000;
+  const std::string frame = game::Frame{7, std::string(64 - game::Frame::kHeaderSize, 'x')}.Encode();
+  std::string stream;
+  for (int i = 0; i < kFrames; ++i) stream += frame;
+
+  RunningGame game;
+  game.EnterSetupScene();
+  game.Scripts().globals().Set("frames", kFrames);
+  game.Scripts().Run(R"(
+    local network, const = ClientFramework.NetworkManager.Ins, ClientFramework.AppConst
+    local frames, count = frames
+    NetWork = {}
+    function NetWork.OnSocket(code, text)
+      if code == 7 then count = count + 1 end
+      if count == frames then done = true end
+    end
+    function ThroughHost() count, done = 0, nil network:SendConnect() end
+    function ThroughLuaSocket()
+      local peer, b64, handle = require("socket.core").tcp(), require("mime.core").b64, NetWork.OnSocket
+      assert(peer:connect(const.SocketAddress, const.SocketPort))
+      count = 0
+      for _ = 1, frames do
+        local a, b, c, d, e, f = peer:receive(6):byte(1, 6)
+        handle(((c * 256 + d) * 256 + e) * 256 + f, (b64(peer:receive(a * 256 + b - 4))))
+      end
+      peer:close()
+    end)");
+
+  const auto receive = [&](const char* function) {
+    const std::jthread serving([&] { game.server.Accept().Send(stream); });
+    game.Scripts().FindFunction(function).Call();
+    game.StepUntil("done");
+  };
+  const double ratio = bench::Ratio([&] { receive("ThroughLuaSocket"); }, [&] { receive("ThroughHost"); });
+  bench::AtLeast(state, "64-byte frames a second into a script, over a LuaSocket loop's", ratio, 1);
+}
+
+MARK(HeadlessStart) {
+  const PackedGame game({
+    {"lua/Main.lua", R"(
+    local now, status = require("socket.core").gettime(), io.open("/proc/self/status"):read("*a")
+    print(("> %f %s"):format(now, status:match("VmHWM:%s*(%d+)")))
+    Engine.Application.Quit())"}});
+  double quickest = 1e9;
+      double kibibytes = 1e9;
+      for (int round = 0; round < 15; ++round) {
+        const std::chrono::duration<double> launched = std::chrono::system_clock::now().time_since_epoch();
+        const support::Finished run = support::RunProgram(
+            "gameclient",
+            {"--package", game.package(), "--data", game.data(), "--scene", "setup", "--headless", "--step", "0.03"});
+        double reached = 0;
+        std::istringstream(run.out.substr(run.out.find("\n> ") + 3)) >> reached >> kibibytes;
+        quickest = std::min(quickest, reached - launched.count());
+      }
+      bench::AtMost(state, "milliseconds from launch to Main.lua", quickest * 1000, 50);
+      bench::AtMost(state, "MiB by then", kibibytes / 1024, 40);
+    }
+
+    MARK(Restarts) {
+      RunningGame game({{"assets/things/box/Box.prefab", R"({"name": "Box"})"}, {"lua/Main.lua", R"(
+    GameApp, NetWork = {}, {}
+    ClientFramework.GameManager.Ins:StartGameLogic()
+    coroutine.start(coroutine.wait, 1000)
+    ClientFramework.NetworkManager.Ins:SendConnect()
+    function NetWork.OnSocket()
+      ClientFramework.ResourceManager.Ins:LoadPrefabAsyn("box", "Box", function(assets)
+        done = Engine.SceneObject.Instantiate(assets[1])
+      end)
+    end)"}});
+      const auto restart = [&](int times) {
+        std::optional<support::LoopbackSocket> peer;
+        for (int i = 0; i < times; ++i) {
+          game.EnterSetupScene();
+          peer.emplace(game.server.Accept());
+          game.StepUntil("done");
+        }
+        return std::array{ResidentMebibytes(), Entries("/proc/self/task"), Entries("/proc/self/fd")};
+      };
+      const auto before = restart(20);
+      const auto after = restart(200);
+      bench::AtMost(state, "MiB gained in 200 restarts", after[0] - before[0], 1);
+      bench::AtMost(state, "threads gained", after[1] - before[1], 0);
+      bench::AtMost(state, "open files gained", after[2] - before[2], 0);
+    }

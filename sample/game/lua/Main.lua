@@ -1,0 +1,15 @@
+-- The client runs this chunk once its content is ready, and again after every restart.
+require "game.GameApp"
+local Server = require "game.Server"
+
+local Localization, Util = Game.Common.Localization, ClientFramework.Util
+
+local WELCOME_TEXT = 2001
+
+ClientFramework.GameManager.Ins:StartGameLogic()
+
+Server.Connect(function()
+  Server.Request(Server.LOGIN, { name = "Traveller" }, function(player)
+    print(Util.StringFormat(Localization.text(WELCOME_TEXT), player.name, player.gold))
+  end)
+end)
