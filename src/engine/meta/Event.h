@@ -69,12 +69,17 @@ class Event : public EventBase {
     return Insert({std::make_shared<Callback>(std::move(callback)), Ref<Object>(owner)});
   }
 
-  void operator()(Args... args) const {
+  void operator()(Args... args) const { Raise(args...); }
+  /// The same, and tells whether every callback came through.
+  bool Raise(Args... args) const {
     const Listeners current = listeners();
-    if (!current) return;
+    if (!current) return true;
+    bool cameThrough = true;
     for (const auto& listener : *current) {
-      if (listener->active()) Guarded([&] { (*static_cast<const Callback*>(listener->callback.get()))(args...); });
+      if (!listener->active()) continue;
+      cameThrough &= Guarded([&] { (*static_cast<const Callback*>(listener->callback.get()))(args...); });
     }
+    return cameThrough;
   }
 };
 

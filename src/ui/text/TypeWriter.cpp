@@ -1,0 +1,90 @@
+#include "ui/text/TypeWriter.h"
+
+#include "core/log/DebugLog.h"
+#include "core/tables/Localization.h"
+#include "engine/platform/Time.h"
+
+namespace game {
+namespace {
+
+constexpr int kVerticesPerGlyph = 4;
+
+/// The vertices of a quad without area lie on one another.
+bool StandsApart(std::span<const engine::Vertex> vertices, size_t index) {
+  static constexpr float kSamePlace = 1e-10f;
+  const auto meets = [&](size_t other) {
+    return other < vertices.size() && (vertices[other].position - vertices[index].position).sqrMagnitude() < kSamePlace;
+  };
+  return !meets(index - 1) && !meets(index + 1);
+}
+
+}  // namespace
+
+void TypeWriter::Play() {
+  _Rebuild = _Active = true;
+  finished_ = false;
+  _Timer = 0;
+  _LastWordCount = 0;
+  SetVerticesDirty();
+  // These scripts join their letters and run from the right.
+  if (Localization::currentLanguage() == "ar" || Localization::currentLanguage() == "fa") {
+    _Vtx.emplace();
+    OnFinish();
+  }
+}
+
+void TypeWriter::OnFinish() {
+  if (!std::exchange(_Active, false)) return;
+  _Playing = false;
+  finished_ = true;
+  SetVerticesDirty();
+  if (!_Vtx) return;
+  if (const LuaExecute callback = onFinish) engine::Guarded(callback);
+  if (!myEvent.Raise()) DebugLog::Error("Error!");
+}
+
+void TypeWriter::ModifyMesh(engine::VertexBuffer& mesh) {
+  if (!isActiveAndEnabled()) return;
+  _Rebuild = false;
+  if (!_Vtx) _Vtx.emplace();
+  _Vtx->clear();
+  const int64_t shown = kVerticesPerGlyph * WordCount();
+  for (int i = 0; i < mesh.vertexCount(); ++i) {
+    if (!StandsApart(mesh.vertices(), i)) continue;
+    mesh.vertices()[i].color.a = finished_ || std::ssize(*_Vtx) < shown ? 255 : 0;
+    _Vtx->push_back(i);
+  }
+}
+
+void TypeWriter::Start() {
+  if (playOnStart) Play();
+}
+
+void TypeWriter::Update() {
+  if (!_Vtx || !_Active) return;
+  const float before = std::exchange(_Timer, _Timer + engine::Time::deltaTime() * speedRatio);
+  const int64_t count = WordCount();
+  if (before < delay || _LastWordCount >= count) return;
+  _Playing = true;
+  _LastWordCount = count;
+  SetVerticesDirty();
+  if (!_Rebuild && kVerticesPerGlyph * count >= std::ssize(*_Vtx)) OnFinish();
+}
+
+int64_t TypeWriter::WordCount() const { return engine::ToInt(static_cast<float>(charsPerSecond) * (_Timer - delay)); }
+
+void TypeWriter::Describe(meta::Class<TypeWriter, engine::MeshModifier>& c) {
+  c.Publish("Game.Effect");
+  c.Field<&TypeWriter::playOnStart>("playOnStart", Saved | Script);
+  c.Field<&TypeWriter::charsPerSecond>("charsPerSecond", Saved | Script);
+  c.Field<&TypeWriter::delay>("delay", Saved | Script);
+  c.Field<&TypeWriter::speedRatio>("speedRatio", Saved | Script);
+  c.Field<&TypeWriter::myEvent>("myEvent", Script);
+  c.Field<&TypeWriter::onFinish>("onFinish", Script);
+  c.Property<&TypeWriter::IsPlaying>("IsPlaying");
+  c.Method<&TypeWriter::Play>("Play");
+  c.Method<&TypeWriter::OnFinish>("OnFinish");
+  c.Static("LuaExecute", [](LuaExecute callback) { return callback; });
+}
+
+}  // namespace game
