@@ -12,7 +12,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
-#include "framework/Register.h"
+#include "sdk/Register.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ using engine::Application;
 using engine::Window;
 
 void RegisterLayers() {
-  RegisterFramework();
+  RegisterSdk();
   meta::Register<Setup, Main>();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/singletons/MonoSingleton.h"
+#include "engine/lua/Reference.h"
+#include "engine/platform/AnalyticsSink.h"
+
+namespace game {
+
+/// Hands the scripts' reports on players and the economy to the platform's analytics sink.
+class AnalyticsMgr : public MonoSingleton<AnalyticsMgr> {
+ public:
+  using Text = std::string_view;
+
+  /// Chooses the account that the next five describe; until then they do nothing.
+  void SetAccountId(Text accountId);
+  void SetAccountName(Text accountName);
+  void SetLevel(int level);
+  void SetGameServer(Text gameServer);
+  /// 0 unknown, 1 male, 2 female.
+  void SetGender(int type);
+  void SetAge(int age);
+
+  void OnStart(Text appID, Text channelId);
+  void OnEnd();
+  void OnKill();
+
+  void OnChargeRequest(Text orderId, Text iapId, double currencyAmount, Text currencyType, double virtualCurrencyAmount,
+                       Text paymentType);
+  void OnChargeSuccess(Text orderId);
+  void OnReward(double virtualCurrencyAmount, Text reason);
+
+  /// Sends the entries of `parameters` that are named by text. Their values are booleans, finite numbers, texts, and
+  /// sequences or text-keyed tables of these. Anything else, or a cycle, throws and sends nothing.
+  void OnEvent(Text actionId, const lua::Table& parameters);
+
+  void MissionOnBegin(Text missId);
+  void MissionOnCompleted(Text missId);
+  void MissionOnFailed(Text missId, Text failedCause);
+  void ItemOnPurchase(Text itemId, int itemNumber, double priceInVirtualCurrency);
+  void ItemOnUse(Text itemId, int itemNumber);
+
+  void OnDestroy() override;
+
+  static void Describe(meta::Class<AnalyticsMgr, MonoSingleton<AnalyticsMgr>>& c);
+
+ private:
+  std::unique_ptr<engine::AnalyticsAccount> analyticsAccount;
+};
+
+}  // namespace game
