@@ -2,6 +2,7 @@
 
 #include "core/Register.h"
 #include "core/log/DebugLog.h"
+#include "framework/audio/SoundManager.h"
 #include "framework/facade/View.h"
 #include "framework/game/CoreSystems.h"
 #include "framework/game/GameManager.h"
@@ -22,12 +23,14 @@ void RegisterFramework() {
   meta::Register<LuaManager, LuaLooper, LuaHelper>();
   meta::Register<NetworkManager, ByteBuffer>();
   meta::Register<ResourceManager, AssetBundleInfo>();
+  meta::Register<SoundManager, AudioSourceAgent>();
   meta::Register<GameManager, View, CPooledObjectScript>();
   meta::Register<Util, DateTime>();
 
   CoreSystems::Provide<LuaManager>(CoreSystem::Lua);
   CoreSystems::Provide<NetworkManager>(CoreSystem::Network);
   CoreSystems::Provide<ResourceManager>(CoreSystem::Resources);
+  CoreSystems::Provide<SoundManager>(CoreSystem::Sound);
   CoreSystems::Provide<GameManager>(CoreSystem::Game);
 
   GameManager::SetBaseSystem(BaseSystem::InstancePool,

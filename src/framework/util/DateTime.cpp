@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/Error.h"
 #include "engine/meta/Class.h"
+#include "engine/platform/Time.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,16 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   }
   const auto time = chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
   ticks_ = TickCount(chrono::sys_days(date) - kStart + time).count();
+}
+
+DateTime DateTime::Now() {
+  const auto utc = engine::Time::utcNow();
+  const std::time_t seconds = chrono::system_clock::to_time_t(utc);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  DateTime now = UnixEpoch();
+  now.ticks_ += (chrono::floor<TickCount>(utc.time_since_epoch()) + chrono::seconds(local.tm_gmtoff)).count();
+  return now;
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -21,6 +21,9 @@ class DateTime {
   /// 1 January 1970, midnight.
   static DateTime UnixEpoch() { return {1970, 1, 1, 0, 0, 0}; }
 
+  /// By the engine's clock, in the device's time zone.
+  static DateTime Now();
+
   /// Throws when the result leaves the calendar.
   DateTime AddSeconds(double seconds) const;
 
