@@ -1,0 +1,93 @@
+#include <lua.hpp>
+
+#include "Marks.h"
+#include "engine/Register.h"
+#include "engine/lua/State.h"
+
+namespace {
+
+struct Mover : engine::Object {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  void Move(float byX, float byY, float byZ) {
+    x += byX;
+    y += byY;
+    z += byZ;
+  }
+
+  static void Describe(meta::Class<Mover, Object>& c) {
+    c.Field<&Mover::x>("x", Script);
+    c.Method<&Mover::Move>("Move");
+  }
+};
+
+// The same class bound by hand, in the way that Lua's manual shows.
+
+Mover& CheckMover(lua_State* L) { return **static_cast<Mover**>(luaL_checkudata(L, 1, "Mover")); }
+float CheckFloat(lua_State* L, int index) { return static_cast<float>(luaL_checknumber(L, index)); }
+
+int Move(lua_State* L) {
+  CheckMover(L).Move(CheckFloat(L, 2), CheckFloat(L, 3), CheckFloat(L, 4));
+  return 0;
+}
+
+int Index(lua_State* L) {
+  lua_pushvalue(L, 2);
+  lua_rawget(L, lua_upvalueindex(1));
+  if (!lua_isnil(L, -1)) return 1;
+  const Mover& mover = CheckMover(L);
+  luaL_argcheck(L, luaL_checkstring(L, 2) == std::string_view("x"), 2, "no such field");
+  lua_pushnumber(L, mover.x);
+  return 1;
+}
+
+int Assign(lua_State* L) {
+  luaL_argcheck(L, luaL_checkstring(L, 2) == std::string_view("x"), 2, "no such field");
+  CheckMover(L).x = CheckFloat(L, 3);
+  return 0;
+}
+
+void BindByHand(lua_State* L, Mover& mover) {
+  *static_cast<Mover**>(lua_newuserdata(L, sizeof(Mover*))) = &mover;
+  luaL_newmetatable(L, "Mover");
+  lua_newtable(L);
+  lua_pushcfunction(L, Move);
+  lua_setfield(L, -2, "Move");
+  lua_pushcclosure(L, Index, 1);
+  lua_setfield(L, -2, "__index");
+  lua_pushcfunction(L, Assign);
+  lua_setfield(L, -2, "__newindex");
+  lua_setmetatable(L, -2);
+  lua_setglobal(L, "byHand");
+}
+
+MARK(Binding) {
+  engine::RegisterEngine();
+  Mover mover;
+  lua::State scripts;
+  scripts.globals().Set("bound", mover);
+  scripts.Protect([&](lua_State* L) { BindByHand(L, mover); });
+
+  const std::tuple<std::string, std::string, double> cases[] = {
+      {"method with three numbers", "o:Move(1, 2, 3)", 1.2}, {"field read", "local x = o.x", 1.5}, {"field write", "o.x = i", 1.5}};
+  for (const auto& [what, statement, mark] : cases) {
+    const auto loop = [&, &body = statement](const std::string& object) {
+      const auto function = scripts.Run(fmt::format(R"(return function()
+        local o, before = {}, collectgarbage("count")
+        for i = 1, 500000 do {} end
+        return collectgarbage("count") - before end)", object, body));
+      return *function.As<lua::Function>();
+    };
+    const lua::Function bound = loop("bound");
+    const lua::Function byHand = loop("byHand");
+    const double ratio = bench::Ratio([&] { bound.Call(); }, [&] { byHand.Call(); }, 15);
+    bench::AtMost(state, "binding: " + what + ", over a hand-written one", ratio, mark);
+    double garbage = 0;
+    const double allocations = bench::Allocations([&] { garbage = std::abs(bound.Call<double>()); });
+    bench::AtMost(state, "binding: " + what + ", allocations and Lua garbage", allocations + garbage, 0);
+  }
+}
+
+}  // namespace
