@@ -70,14 +70,16 @@ MARK(Binding) {
   scripts.globals().Set("bound", mover);
   scripts.Protect([&](lua_State* L) { BindByHand(L, mover); });
 
-  const std::tuple<std::string, std::string, double> cases[] = {
-      {"method with three numbers", "o:Move(1, 2, 3)", 1.2}, {"field read", "local x = o.x", 1.5}, {"field write", "o.x = i", 1.5}};
+  const std::tuple<std::string, std::string, double> cases[] = {{"method with three numbers", "o:Move(1, 2, 3)", 1.2},
+                                                                {"field read", "local x = o.x", 1.5},
+                                                                {"field write", "o.x = i", 1.5}};
   for (const auto& [what, statement, mark] : cases) {
     const auto loop = [&, &body = statement](const std::string& object) {
       const auto function = scripts.Run(fmt::format(R"(return function()
         local o, before = {}, collectgarbage("count")
         for i = 1, 500000 do {} end
-        return collectgarbage("count") - before end)", object, body));
+        return collectgarbage("count") - before end)",
+                                                    object, body));
       return *function.As<lua::Function>();
     };
     const lua::Function bound = loop("bound");

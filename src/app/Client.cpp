@@ -13,6 +13,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
 #include "sdk/Register.h"
+#include "ui/Register.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ using engine::Application;
 using engine::Window;
 
 void RegisterLayers() {
+  RegisterUi();
   RegisterSdk();
   meta::Register<Setup, Main>();
 }

@@ -6,6 +6,7 @@
 #include "framework/facade/View.h"
 #include "framework/game/CoreSystems.h"
 #include "framework/game/GameManager.h"
+#include "framework/lua/BaseLuaMgr.h"
 #include "framework/lua/LuaFun.h"
 #include "framework/lua/LuaHelper.h"
 #include "framework/lua/LuaLooper.h"
@@ -13,7 +14,11 @@
 #include "framework/net/ByteBuffer.h"
 #include "framework/net/NetworkManager.h"
 #include "framework/pools/CInstancePool.h"
+#include "framework/pools/ObjectPoolManager.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/threads/TimerManager.h"
+#include "framework/util/Extended.h"
+#include "framework/util/Overlays.h"
 #include "framework/util/Util.h"
 
 namespace game {
@@ -26,11 +31,20 @@ void RegisterFramework() {
   meta::Register<SoundManager, AudioSourceAgent>();
   meta::Register<GameManager, View, CPooledObjectScript>();
   meta::Register<Util, DateTime>();
+  meta::Register<BaseLuaMgr, ShowFPS, ShowMemorySize>();
+  meta::Register<ObjectPoolManager, SceneObjectPool, PoolInfo, TimerManager, TimerInfo>();
+  static bool extended = false;
+  if (!std::exchange(extended, true)) {
+    ExtendedTransform::Register();
+    ExtendedRectTransform::Register();
+    ExtendedMaterial::Register();
+  }
 
   CoreSystems::Provide<LuaManager>(CoreSystem::Lua);
   CoreSystems::Provide<NetworkManager>(CoreSystem::Network);
   CoreSystems::Provide<ResourceManager>(CoreSystem::Resources);
   CoreSystems::Provide<SoundManager>(CoreSystem::Sound);
+  CoreSystems::Provide<ObjectPoolManager>(CoreSystem::ObjectPools);
   CoreSystems::Provide<GameManager>(CoreSystem::Game);
 
   GameManager::SetBaseSystem(BaseSystem::InstancePool,

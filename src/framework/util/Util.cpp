@@ -63,6 +63,9 @@ void Util::Describe(meta::Class<Util>& c) {
   DescribeRandom(c);
   DescribeEncoding(c);
   DescribeText(c);
+  DescribeScene(c);
+  DescribeUi(c);
+  DescribeDevice(c);
 
   DescribeWriter<&Log>(c, "Log");
   DescribeWriter<&LogWarning>(c, "LogWarning");

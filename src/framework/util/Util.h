@@ -9,12 +9,21 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/meta/Fwd.h"
+#include "engine/math/Geometry.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/util/DateTime.h"
 
-namespace lua {
-class Value;
-}
+namespace engine {
+class Camera;
+class Material;
+class RectTransform;
+class Sprite;
+class Text;
+class Texture;
+class Tween;
+}  // namespace engine
 
 namespace game {
 
@@ -140,6 +149,118 @@ class Util {
   /// The slot for the layer that knows the tags; while it is empty, they stay as they are.
   static void SetInlineTagConverter(std::function<std::string(std::string_view source, int fontSize)> converter);
 
+  // Scene objects: UtilScene.cpp. A null object gives null, or does nothing. Descendants are the active ones.
+
+  /// A scene object, given as itself or as any of its components.
+  class Node {
+   public:
+    Node(engine::SceneObject* object) : object_(object) {}
+    Node(const engine::Component* component) : object_(component ? &component->gameObject() : nullptr) {}
+    template <class T>
+    Node(const engine::Ref<T>& reference) : Node(reference.get()) {}
+
+    engine::SceneObject* get() const { return object_; }
+
+   private:
+    engine::SceneObject* object_;
+  };
+
+  /// The object at a path below `go`, or below its parent.
+  static engine::Ref<engine::SceneObject> Child(Node go, std::string_view subnode);
+  static engine::Ref<engine::SceneObject> Peer(Node go, std::string_view subnode);
+  /// The first of `parent` and its descendants with that name, depth first.
+  static engine::Ref<engine::Transform> FindChildRecursive(engine::Transform* parent, Text bonePath);
+  static void ClearChild(Node go);
+
+  /// Adds a `T` in place of those that the object has.
+  template <class T>
+  static engine::Ref<T> Add(Node go) {
+    if (go.get() == nullptr) return nullptr;
+    go.get()->ForEachComponent<T>([](T& old) { old.DestroyImmediate(); });
+    return go.get()->AddComponent<T>();
+  }
+  template <class T>
+  static engine::Ref<T> Get(Node go, std::string_view subnode) {
+    const engine::SceneObject* found = Child(go, subnode);
+    return found ? found->GetComponent<T>() : nullptr;
+  }
+  template <class T>
+  static engine::Ref<T> GetOrAdd(Node go) {
+    return go.get() ? &go.get()->GetOrAddComponent<T>() : nullptr;
+  }
+
+  /// A root of the active scene, or of the named one.
+  static engine::Ref<engine::SceneObject> GetSceneRootGameObject(std::string_view name);
+  static engine::Ref<engine::SceneObject> GetRootGameObjectBySceneName(std::string_view sceneName,
+                                                                       std::string_view name);
+  /// Tells whether such a scene was open.
+  static bool UnloadSceneByName(std::string_view sceneName);
+
+  /// Only for objects that have a renderer.
+  static void SetLayer(Node actor, int layer);
+  /// Switches the renderers.
+  static void SetGameObjectVisible(Node objHolder, bool isShow);
+  /// Adds `order` to each renderer's own.
+  static void SetRendererSortingOrder(Node objHolder, int order);
+  /// Only for skinned meshes.
+  static void SetRendererMaterial(Node objHolder, engine::Material* material);
+  static void SpriteRendererSetSprite(Node spHolder, engine::Sprite* img);
+  static void ClearTrailRenderer(Node trHolder);
+  static void ShowChildrenImage(Node img, bool isShow);
+  static engine::AssetRef<engine::Texture> TextureFromSprite(engine::Sprite* sprite);
+  /// Turned by `trans`, but not scaled; without one the answer is forward.
+  static engine::Vector3 TransformDirection(engine::Vector3 direction, engine::Transform* trans);
+  /// The object of the first collider under a screen point.
+  static engine::Ref<engine::SceneObject> CameraScreenPointToRay(engine::Camera* camera, engine::Vector3 screenPos);
+
+  // UI geometry and tweens: UtilUi.cpp. Scripts also get an "Ex" form of some, with plain numbers for vectors.
+
+  /// Where a point of the world shows on a canvas that covers the camera's view; the origin when either is null.
+  static engine::Vector2 WorldToCanvasPosition(Node canvas, engine::Camera* camera, engine::Vector3 position);
+  /// The box around the corners of `child` in the space of `root`; empty unless `child` is a rectangle.
+  static engine::Bounds CalculateRelativeRectTransformBounds(Node root, Node child);
+  /// From a `UISide` of the bounds, moved outwards by `addOffset`, to their centre.
+  static engine::Vector2 GetBoundsOffset(const engine::Bounds& bounds, int side, float addOffset);
+  /// Puts a side of `src` against a side of `tar`.
+  static void AnchorTo(engine::RectTransform* src, int srcSide, engine::RectTransform* tar, int tarSide, Node canvas,
+                       float addOffset);
+  /// Moves `target` back inside an area that is centred on the canvas, and tells whether it had to.
+  static bool SetUIArea(engine::RectTransform& target, engine::Rect area, Node canvas);
+  /// Shows as much of `value` as fits, ending in "…" when that is not all.
+  static void SetTextWithEllipsis(engine::Text* textComponent, std::string_view value);
+  /// Drops `customId` on the first drop target under a screen point, and tells whether there was one.
+  static bool FireUIDroperEvent(engine::Vector2 screenPos, int customId);
+  /// The slot for the layer that knows drop targets: it drops on the object's, and tells whether that has one.
+  static void SetDropHandler(std::function<bool(engine::SceneObject& object, int customId)> handler);
+  static void PlayTouchEffect(engine::Vector2 touchpos, int touchType);
+
+  /// Every tween with that id, which must read as an integer.
+  static void TweenPlay(std::string_view targetOrId);
+  static void TweenPause(std::string_view targetOrId);
+  static engine::Tween& TweenTo(lua::Function callBack, lua::Function complete, float startValue, float endValue,
+                                float duration);
+
+  // The device: UtilDevice.cpp
+
+  /// Of the first touch; the origin when there is none.
+  static engine::Vector3 GetTouchPos();
+  static bool NetAvailable();
+  /// Whether the way out is a local network, wireless or not.
+  static bool IsWifi();
+  static std::string AppContentPath();
+  /// The host activity's "flag#left#top#right#bottom"; throws when the host fails.
+  static std::string NotchScreen();
+  /// The notch's insets as the edges of a rectangle, asked once for each orientation.
+  static engine::Rect GetAndroidSafeArea(engine::ScreenOrientation screenOrientation);
+  /// The first of those insets that is positive, or 0.
+  static float FindNotchHight(engine::Rect rect);
+  /// Set by `GetAndroidSafeArea`, and by scripts.
+  static bool mIsNotchAble();
+  static void setIsNotchAble(bool able);
+  static void QuitGame();
+  /// This build knows no store page.
+  static void GotoMarket() {}
+
   // The running game: Util.cpp
 
   /// With arguments, `str` is a format.
@@ -164,6 +285,9 @@ class Util {
   static void DescribeRandom(meta::Class<Util>& c);
   static void DescribeEncoding(meta::Class<Util>& c);
   static void DescribeText(meta::Class<Util>& c);
+  static void DescribeScene(meta::Class<Util>& c);
+  static void DescribeUi(meta::Class<Util>& c);
+  static void DescribeDevice(meta::Class<Util>& c);
 };
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#include "ui/Register.h"
+
+#include "framework/Register.h"
+#include "ui/widgets/Reference.h"
+#include "ui/widgets/UIDelayPlayer.h"
+#include "ui/window/EventTriggerListener.h"
+#include "ui/window/LuaBehaviour.h"
+
+namespace game {
+
+void RegisterUi() {
+  RegisterFramework();
+  meta::Register<UIWindowBase, LuaBehaviour, LuaSubBehaviour, LuaInjectionObj, LuaInjectionString>();
+  meta::Register<EventTriggerListener, Reference, UIDelayPlayer>();
+}
+
+}  // namespace game

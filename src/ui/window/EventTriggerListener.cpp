@@ -1,0 +1,50 @@
+#include "ui/window/EventTriggerListener.h"
+
+namespace game {
+namespace {
+
+using Listener = EventTriggerListener;
+
+/// Publishes the list "on<event>" and the handler "On<event>" that runs it.
+template <auto List, auto Handler>
+void Relay(meta::Class<Listener, engine::EventTrigger>& c, const std::string& event) {
+  c.Field<List>("on" + event, Script);
+  c.Method<Handler>("On" + event);
+}
+
+/// A callback is a Lua function as it is; these tables are for scripts that like to name its type.
+template <int Kind>
+struct CallbackType {
+  static void Describe(meta::Class<CallbackType>& c) {
+    c.Name(std::array{"PointerEventDelegate", "BaseEventDelegate", "AxisEventDelegate"}[Kind]);
+    c.Publish("ClientFramework.EventTriggerListener");
+    c.Static("New", [](lua::Function callback) { return callback; });
+  }
+};
+
+}  // namespace
+
+void EventTriggerListener::Describe(meta::Class<EventTriggerListener, EventTrigger>& c) {
+  c.Publish("ClientFramework");
+  meta::Register<CallbackType<0>, CallbackType<1>, CallbackType<2>>();
+  c.Static<&Listener::Get>("Get");
+  Relay<&Listener::onPointerEnter, &Listener::OnPointerEnter>(c, "PointerEnter");
+  Relay<&Listener::onPointerExit, &Listener::OnPointerExit>(c, "PointerExit");
+  Relay<&Listener::onPointerDown, &Listener::OnPointerDown>(c, "PointerDown");
+  Relay<&Listener::onPointerUp, &Listener::OnPointerUp>(c, "PointerUp");
+  Relay<&Listener::onPointerClick, &Listener::OnPointerClick>(c, "PointerClick");
+  Relay<&Listener::onInitializePotentialDrag, &Listener::OnInitializePotentialDrag>(c, "InitializePotentialDrag");
+  Relay<&Listener::onBeginDrag, &Listener::OnBeginDrag>(c, "BeginDrag");
+  Relay<&Listener::onDrag, &Listener::OnDrag>(c, "Drag");
+  Relay<&Listener::onEndDrag, &Listener::OnEndDrag>(c, "EndDrag");
+  Relay<&Listener::onDrop, &Listener::OnDrop>(c, "Drop");
+  Relay<&Listener::onScroll, &Listener::OnScroll>(c, "Scroll");
+  Relay<&Listener::onUpdateSelected, &Listener::OnUpdateSelected>(c, "UpdateSelected");
+  Relay<&Listener::onSelect, &Listener::OnSelect>(c, "Select");
+  Relay<&Listener::onDeselect, &Listener::OnDeselect>(c, "Deselect");
+  Relay<&Listener::onMove, &Listener::OnMove>(c, "Move");
+  Relay<&Listener::onSubmit, &Listener::OnSubmit>(c, "Submit");
+  Relay<&Listener::onCancel, &Listener::OnCancel>(c, "Cancel");
+}
+
+}  // namespace game
