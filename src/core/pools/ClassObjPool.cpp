@@ -14,7 +14,7 @@ void PooledClassObject::Release() {
   pool->Release(*this);
 }
 
-ClassObjPoolBase::ClassObjPoolBase(Maker make) : make_(make) {
+ClassObjPoolBase::ClassObjPoolBase(Maker make) : make_(std::move(make)) {
   constexpr int kFirstCapacity = 128;
   setCapacity(kFirstCapacity);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,7 @@ class PooledClassObject {
 /// The free list and request numbers of one class.
 class ClassObjPoolBase : public IObjPoolCtrl {
  public:
-  using Maker = std::unique_ptr<PooledClassObject> (*)();
+  using Maker = std::function<std::unique_ptr<PooledClassObject>()>;
 
   explicit ClassObjPoolBase(Maker make);
 
@@ -66,7 +67,7 @@ class ClassObjPoolBase : public IObjPoolCtrl {
 template <class T>
 class ClassObjPool : public ClassObjPoolBase {
  public:
-  ClassObjPool() : ClassObjPoolBase([]() -> std::unique_ptr<PooledClassObject> { return std::make_unique<T>(); }) {}
+  ClassObjPool() : ClassObjPoolBase([] { return std::make_unique<T>(); }) {}
 
   static ClassObjPool& instance() { return engine::Service<ClassObjPool>(); }
 

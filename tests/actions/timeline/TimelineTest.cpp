@@ -1,0 +1,297 @@
+#include <random>
+
+#include "actions/ActionTest.h"
+#include "actions/timeline/DurationEvent.h"
+#include "actions/timeline/TickEvent.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+namespace {
+
+using support::TakeLogged;
+
+/// Collects the calls that the test's events get, and lets a test act inside one.
+struct Journal {
+  static void Note(const std::string& call, Action& action, Track& track) {
+    Journal& journal = engine::Service<Journal>();
+    journal.calls += (journal.calls.empty() ? "" : " ") + call;
+    if (journal.reactions.contains(call)) journal.reactions[call](action, track);
+  }
+
+  std::string calls;
+  std::map<std::string, std::function<void(Action&, Track&)>> reactions;
+  bool everyStep = false;
+};
+
+struct Beep : TickEvent {
+  void Process(Action& action, Track& track) override { Journal::Note(id, action, track); }
+  void PostProcess(Action& action, Track& track, int localTime) override {
+    if (engine::Service<Journal>().everyStep) Journal::Note(fmt::format("{}@{}", id, localTime), action, track);
+  }
+  static void Describe(meta::Class<Beep, TickEvent>& c) {
+    DescribeEvent(c);
+    c.Field<&Beep::id>("id", Saved);
+  }
+  std::string id;
+};
+
+struct Hum : DurationEvent {
+  void Enter(Action& action, Track& track) override { Journal::Note('+' + id, action, track); }
+  void Leave(Action& action, Track& track) override { Journal::Note('-' + id, action, track); }
+  void Process(Action& action, Track& track, int localTime) override {
+    if (engine::Service<Journal>().everyStep) Journal::Note(fmt::format("{}@{}", id, localTime), action, track);
+  }
+  void ProcessBlend(Action& action, Track& track, int localTime, DurationEvent* prev, int prevTime,
+                    float weight) override {
+    DurationEvent::ProcessBlend(action, track, localTime, prev, prevTime, weight);
+    if (engine::Service<Journal>().everyStep) Journal::Note(fmt::format("w{}", weight), action, track);
+  }
+  static void Describe(meta::Class<Hum, DurationEvent>& c) {
+    DescribeEvent(c);
+    c.Field<&Hum::id>("id", Saved);
+  }
+  std::string id;
+};
+
+/// Has no hook that runs in every step, so its action rests between the two calls.
+struct Hush : DurationEvent {
+  void Enter(Action& action, Track& track) override { Journal::Note(fmt::format("+{}", action.time), action, track); }
+  void Leave(Action& action, Track& track) override { Journal::Note(fmt::format("-{}", action.time), action, track); }
+  static void Describe(meta::Class<Hush, DurationEvent>& c) { DescribeEvent(c); }
+};
+
+struct Gate : TickCondition {
+  static void Describe(meta::Class<Gate, TickCondition>& c) { DescribeEvent(c); }
+};
+
+struct Timeline : ActionTest {
+  Timeline() { meta::Register<Beep, Hum, Hush, Gate>(); }
+
+  static std::string At(std::string_view id, int time, int length = 0) {
+    return fmt::format(R"(<Event time="{}" length="{}"><String name="id" value="{}"/></Event>)", time / 1000.0,
+                       length / 1000.0, id);
+  }
+  static std::string Calls() { return std::exchange(engine::Service<Journal>().calls, {}); }
+  static void On(const std::string& call, std::function<void(Action&, Track&)> reaction) {
+    engine::Service<Journal>().reactions[call] = std::move(reaction);
+  }
+
+  /// The calls of a whole play in steps of that length.
+  static std::string PlayThrough(int step) {
+    for (const ActionHandle action = Play("a"); action;) Advance(step);
+    return Calls();
+  }
+
+  static constexpr const char* kCompletion = R"(execOnActionCompleted="true")";
+};
+
+TEST_F(Timeline, TheWindowHoldsItsStartButNotItsEnd) {
+  Write("a", 0.1, TrackOf("Beep", At("zero", 0) + At("last", 66) + At("never", 100)) + TrackOf("Hum", At("h", 0, 100)));
+  const ActionHandle action = Play("a");
+  Advance(0);
+  EXPECT_EQ(Calls(), "");
+  Advance(33, 2);
+  EXPECT_EQ(Calls(), "zero +h");
+  Advance(34);
+  EXPECT_EQ(Calls(), "last");
+  ASSERT_TRUE(action);
+  Advance(1);
+  EXPECT_EQ(Calls(), "-h");
+  EXPECT_FALSE(action);
+}
+
+TEST_F(Timeline, EveryStepLengthGivesTheSameCallsInTheSameOrder) {
+  Write("a", 1, TrackOf("Beep", At("e", 900) + At("a", 10) + At("b", 10) + At("c", 10) + At("d", 500)));
+  for (const int step : {1, 33, 400, INT_MAX}) EXPECT_EQ(PlayThrough(step), "a b c d e") << step;
+
+  Write("a", 1,
+        TrackOf("Hum", At("long", 0, 800) + At("a", 10, 20) + At("b", 30, 0) + At("c", 40, 900) + At("d", 810, 5)));
+  for (const int step : {1, 33, 400, INT_MAX})
+    EXPECT_EQ(PlayThrough(step), "+long +a -a +b -b +c -long +d -d -c") << step;
+}
+
+TEST_F(Timeline, AnActionAtRestWakesOnTime) {
+  Write("a", 1, TrackOf("Hush", R"(<Event time="0.1" length="0.2"/><Event time="0.9" length="5"/>)"));
+  EXPECT_EQ(PlayThrough(1), "+101 -301 +901 -1000");
+}
+
+TEST_F(Timeline, ActiveEventsAreProcessedAndBlendedEveryStep) {
+  engine::Service<Journal>().everyStep = true;
+  Write("a", 1, TrackOf("Hum", At("a", 0, 100) + At("b", 60, 100)) + TrackOf("Beep", At("t", 80)));
+  Play("a");
+  Advance(40, 3);
+  EXPECT_EQ(Calls(), "+a a@40 +b a@80 b@20 w0.5 t@0 -a b@60 t t@40");
+}
+
+TEST_F(Timeline, CompletionTracksRunTheirLastTwoEventsInTheForcedStop) {
+  Write("a", 1,
+        TrackOf("Beep", At("a", 0) + At("b", 1) + At("c", 2), kCompletion) +
+            TrackOf("Hum", At("x", 0, 50) + At("y", 10, 5000), R"(execOnForceStopped="true")"));
+  const ActionHandle action = Play("a");
+  action->onActionStop.emplace_back(
+      [](ActionHandle stopping) { Journal::Note("stop", *stopping, *stopping->tracks[0]); });
+  Advance(500);
+  action->Stop(false);
+  EXPECT_EQ(Calls(), "");
+  Advance(0);
+  EXPECT_EQ(Calls(), "b c +x -x +y -y stop");
+}
+
+TEST_F(Timeline, AConditionalTrackRunsOnceOnItsOwnClockAndLengthensTheAction) {
+  const std::string waiting = R"(<Condition id="1" status="true"/><Condition id="9" status="true"/>)";
+  Write("a", 0.2,
+        TrackOf("Beep", waiting + At("before", 0)) + TrackOf("Gate", R"(<Event time="0.1"/>)") +
+            TrackOf("Beep", waiting + At("after", 60) + At("late", 400)));
+  const ActionHandle action = Play("a");
+  Advance(50, 3);
+  EXPECT_EQ(Calls(), "");
+  EXPECT_EQ(action->length, 433);
+  Advance(50, 6);
+  EXPECT_EQ(Calls(), "after");
+  EXPECT_FALSE(action);
+}
+
+TEST_F(Timeline, ThePlaySpeedScalesStepsAndSurvivesAPause) {
+  Write("a", 1, "");
+  const ActionHandle action = Play("a");
+  action->SetPlaySpeed({1, 3});
+  Advance(50);
+  action->Pause();
+  Advance(50);
+  action->Play();
+  Advance(50);
+  Advance(-50);
+  EXPECT_EQ(action->time, 32);
+  auto& sparks = SceneObject::New().AddComponent<engine::ParticleSystem>();
+  action->AddTempObject(Action::PlaySpeedAffectedType::ePSAT_Fx, sparks.gameObject());
+  action->SetPlaySpeed({1, 60});
+  EXPECT_FLOAT_EQ(sparks.simulationSpeed, 1.0F / 30);
+  EXPECT_EQ(action->playSpeed, VFactor(1, 30));
+}
+
+TEST_F(Timeline, AnEventMayStopItsOwnTrackOrActionOrFail) {
+  const std::function<void(Action&, Track&)> stops[] = {[](Action& action, Track& track) { track.Stop(action); },
+                                                        [](Action& action, Track&) { action.Stop(false); },
+                                                        [](Action&, Track&) { manager().ForceStop(); }};
+  for (const auto& stop : stops) {
+    for (const char* call : {"a", "+x", "-y"}) On(call, stop);
+    Write("a", 1, TrackOf("Beep", At("a", 10) + At("b", 10) + At("c", 20)));
+    EXPECT_EQ(PlayThrough(500), "a b");
+    Write("a", 1, TrackOf("Hum", At("x", 10, 100) + At("z", 20, 100)));
+    EXPECT_EQ(PlayThrough(500), "+x -x");
+    Write("a", 1, TrackOf("Hum", At("y", 10, 100) + At("z", 20, 100) + At("never", 300, 1)));
+    EXPECT_EQ(PlayThrough(500), "+y +z -y -z");
+  }
+  On("+y", [](Action&, Track&) { throw engine::Error("broken"); });
+  EXPECT_EQ(PlayThrough(500), "+y +z -y -z");
+  EXPECT_EQ(TakeLogged("broken"), 1);
+}
+
+TEST_F(Timeline, AConflictStopEndsTheStoppableActionsOfTheFirstBusyObject) {
+  Write("a", 1, "");
+  const Ref<SceneObject> idle = SceneObject::New();
+  const Ref<SceneObject> first = SceneObject::New();
+  const Ref<SceneObject> second = SceneObject::New();
+  const ActionHandle stopped = Play("a", {first, first});
+  const ActionHandle firm = Play("a", {first});
+  const ActionHandle other = Play("a", {second});
+  firm->unstoppable = true;
+  EXPECT_FALSE(Play("missing", {nullptr, idle, first, second}, true));
+  EXPECT_EQ(TakeLogged("[ZUB]</color> Playing \"missing\" failed. Asset not found!"), 1);
+  Advance(1);
+  EXPECT_FALSE(stopped);
+  EXPECT_TRUE(firm && other);
+
+  // An action that has lost an object from its slots is still forgotten by it.
+  other->SetGameObject(0, nullptr);
+  other->Stop(true);
+  EXPECT_TRUE(manager().running().Using(second).empty());
+}
+
+TEST_F(Timeline, AnActionDestroysOnlyWhatItMadeAndItsChildStopsInTheSameDrain) {
+  Write("child", 5, TrackOf("Beep", At("child done", 0), kCompletion));
+  Write("a", 0.1, TrackOf("Hum", At("sub", 0, 500)));
+  const Ref<SceneObject> actor = SceneObject::New();
+  const Ref<SceneObject> made = SceneObject::New();
+  const Ref<SceneObject> busy = SceneObject::New();
+  Play("child", {busy});
+  ActionHandle child;
+  On("+sub", [&](Action& action, Track&) {
+    child = manager().PlaySubAction(action, "child", 0.02F, action.GetGameObjectList());
+    for (const Ref<SceneObject> object : {made, busy, actor}) child->AddGameObject(object);
+  });
+  On("-sub", [&](Action&, Track&) { child->Stop(false); });
+  Play("a", {actor});
+  Advance(30, 3);
+  EXPECT_EQ(child->time, 20);
+  Advance(30);
+  EXPECT_EQ(Calls(), "+sub -sub child done");
+  Step();
+  EXPECT_FALSE(child || made);
+  EXPECT_TRUE(actor && busy);
+}
+
+TEST_F(Timeline, AnActionThatPlaysItselfWhenItStopsComesToAnEnd) {
+  Write("a", 0.1, TrackOf("Beep", At("again", 0), kCompletion));
+  On("again", [](Action& action, Track&) {
+    if (Action* sub = manager().PlaySubAction(action, "a", 1, {})) sub->Stop(false);
+  });
+  Play("a");
+  Advance(200);
+  EXPECT_EQ(manager().running().size(), 0);
+  EXPECT_EQ(TakeLogged("Too many actions!"), 1);
+}
+
+TEST_F(Timeline, AParameterReachesTheBoundFieldsOfItsOwnCopyOnly) {
+  const std::string bound =
+      R"(<Event time="0.5"><String name="id" value="file" useRefParam="true" refParamName="word"/></Event>)";
+  Write("a", 1, TrackOf("Beep", bound + At("earlier", 0), R"(useRefParam="true" refParamName="on")"),
+        R"(<RefParamList><String name="word" value="default"/><Bool name="on" value="false"/></RefParamList>)");
+  const ActionHandle changed = Play("a");
+  manager().ReloadActionResource();
+  changed->refParams.SetRefParam("on", true);
+  changed->refParams.SetRefParam("word", RefObject(std::make_shared<std::string>("changed")));
+  changed->refParams.SetRefParam("word", 5);
+  changed->refParams.AddRefParam("context", RefObject(std::make_shared<int>(7)));
+  EXPECT_EQ(*changed->refParams.GetRefParamObject<int>("context"), 7);
+  EXPECT_FALSE(changed->refParams.GetRefParamObject<float>("context"));
+  EXPECT_EQ(PlayThrough(2000), "earlier changed");
+
+  const ActionHandle reused = Play("a");
+  EXPECT_EQ(reused->refParams.Find("context"), nullptr);
+  reused->refParams.SetRefParam("on", true);
+  Advance(2000);
+  EXPECT_EQ(Calls(), "earlier default");
+}
+
+TEST_F(Timeline, NoMutationOfAFileBringsThePlayerDown) {
+  const std::string tracks =
+      TrackOf("Hum", At("a", 0, 700) + At("b", 100, 700) + At("c", 100, 200)) +
+      TrackOf("Hum", R"(<Condition id="0" status="true"/>)" + At("d", 1, 1)) +
+      TrackOf("Beep", R"(<Int name="time" value="5"/>)" + At("e", 300) + At("f", 1), kCompletion);
+  const std::string valid = R"(<Project><Action length="1" loop="false">)" + tracks + "</Action></Project>";
+  const char* const splinters[] = {"", "-", "9e9", "e38", "<", "\"", "\xFF", "2147483647"};
+  std::mt19937 random(7);
+  int played = 0;
+  for (int round = 0; round < 1500; ++round) {
+    std::string xml = valid;
+    // Half of the damage hits the start of a value, where it mostly leaves the file readable.
+    const std::size_t anywhere = random() % xml.size();
+    xml.replace(round % 2 == 0 ? anywhere : xml.find("=\"", anywhere) + 2, random() % 2, splinters[random() % 8]);
+    WriteFile("a", xml);
+    played += Play("a") ? 1 : 0;
+    for (const int step : {150, 150, INT_MAX}) Advance(step);
+    manager().StopAllActions();
+    const std::string calls = ' ' + Calls();
+    for (const char* id : {"a", "b", "c"}) {
+      EXPECT_EQ(calls.find(std::string(" +") + id) == std::string::npos,
+                calls.find(std::string(" -") + id) == std::string::npos)
+          << xml;
+    }
+  }
+  EXPECT_GT(played, 100);
+  support::TakeLog();
+}
+
+}  // namespace
+}  // namespace game
