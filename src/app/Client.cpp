@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "actions/Register.h"
 #include "app/boot/Setup.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/base/Error.h"
@@ -22,6 +23,7 @@ using engine::Window;
 
 void RegisterLayers() {
   RegisterUi();
+  RegisterActions();
   RegisterSdk();
   meta::Register<Setup, Main>();
 }

@@ -6,12 +6,12 @@
 
 #include "actions/Register.h"
 #include "actions/timeline/ActionManager.h"
-#include "support/ContentTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 
 /// A running action manager whose files are texts in memory.
-class ActionTest : public support::ContentTest {
+class ActionTest : public support::GameTest {
  protected:
   ActionTest() {
     RegisterActions();

@@ -32,7 +32,8 @@ class DurationEvent : public BaseEvent {
 
   template <class T>
   static constexpr unsigned TraitsOf() {
-    return requires { Inherited(&T::Process), Inherited(&T::ProcessBlend); } ? 0 : kCalledEveryStep;
+    return requires { Inherited(&T::Process), Inherited(&T::ProcessBlend); }
+    ? 0 : kCalledEveryStep;
   }
 
   static void Describe(meta::Class<DurationEvent, BaseEvent>& c);

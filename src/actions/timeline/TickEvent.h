@@ -15,7 +15,8 @@ class TickEvent : public BaseEvent {
 
   template <class T>
   static constexpr unsigned TraitsOf() {
-    return requires { Inherited(&T::PostProcess); } ? 0 : kCalledEveryStep;
+    return requires { Inherited(&T::PostProcess); }
+    ? 0 : kCalledEveryStep;
   }
 
   static void Describe(meta::Class<TickEvent, BaseEvent>& c);

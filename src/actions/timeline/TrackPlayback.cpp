@@ -141,7 +141,8 @@ int Track::QuietUntil() const {
 
   const BaseEvent* next = GetEvent(CountUpTo(Later(curTime, -1)));
   int quiet = next != nullptr ? next->time : INT_MAX;
-  if (everyStep && !isDurationEvent && !trackEvents.empty()) quiet = std::min(quiet, Later(trackEvents.back()->time, -1));
+  if (everyStep && !isDurationEvent && !trackEvents.empty())
+    quiet = std::min(quiet, Later(trackEvents.back()->time, -1));
   for (const DurationEvent* event : activeEvents) quiet = std::min(quiet, event->End());
   return quiet;
 }

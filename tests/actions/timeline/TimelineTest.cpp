@@ -4,6 +4,7 @@
 #include "actions/timeline/DurationEvent.h"
 #include "actions/timeline/TickEvent.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/game/GameManager.h"
 
 namespace game {
 namespace {
@@ -167,6 +168,15 @@ TEST_F(Timeline, ThePlaySpeedScalesStepsAndSurvivesAPause) {
   action->SetPlaySpeed({1, 60});
   EXPECT_FLOAT_EQ(sparks.simulationSpeed, 1.0F / 30);
   EXPECT_EQ(action->playSpeed, VFactor(1, 30));
+}
+
+TEST_F(Timeline, TheGameManagerAdvancesActionsByScaledFrames) {
+  Boot();
+  Write("a", 1, "");
+  const ActionHandle action = Play("a");
+  GameManager::Ins()->SetTimeScale(3);
+  Step(2);
+  EXPECT_EQ(action->time, 200);
 }
 
 TEST_F(Timeline, AnEventMayStopItsOwnTrackOrActionOrFail) {
