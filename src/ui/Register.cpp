@@ -3,6 +3,7 @@
 #include "framework/Register.h"
 #include "ui/widgets/Reference.h"
 #include "ui/widgets/UIDelayPlayer.h"
+#include "ui/widgets/UiSkeletonLoader.h"
 #include "ui/window/EventTriggerListener.h"
 #include "ui/window/LuaBehaviour.h"
 
@@ -11,7 +12,7 @@ namespace game {
 void RegisterUi() {
   RegisterFramework();
   meta::Register<UIWindowBase, LuaBehaviour, LuaSubBehaviour, LuaInjectionObj, LuaInjectionString>();
-  meta::Register<EventTriggerListener, Reference, UIDelayPlayer>();
+  meta::Register<EventTriggerListener, Reference, UIDelayPlayer, UiSkeletonLoader>();
 }
 
 }  // namespace game
