@@ -117,28 +117,27 @@ MARK(SocketFrames) {
 }
 
 MARK(HeadlessStart) {
-  const PackedGame game({
-    {"lua/Main.lua", R"(
+  const PackedGame game(std::map<std::string, std::string>{{"lua/Main.lua", R"lua(
     local now, status = require("socket.core").gettime(), io.open("/proc/self/status"):read("*a")
     print(("> %f %s"):format(now, status:match("VmHWM:%s*(%d+)")))
-    Engine.Application.Quit())"}});
+    Engine.Application.Quit())lua"}});
   double quickest = 1e9;
-      double kibibytes = 1e9;
-      for (int round = 0; round < 15; ++round) {
-        const std::chrono::duration<double> launched = std::chrono::system_clock::now().time_since_epoch();
-        const support::Finished run = support::RunProgram(
-            "gameclient",
-            {"--package", game.package(), "--data", game.data(), "--scene", "setup", "--headless", "--step", "0.03"});
-        double reached = 0;
-        std::istringstream(run.out.substr(run.out.find("\n> ") + 3)) >> reached >> kibibytes;
-        quickest = std::min(quickest, reached - launched.count());
-      }
-      bench::AtMost(state, "milliseconds from launch to Main.lua", quickest * 1000, 50);
-      bench::AtMost(state, "MiB by then", kibibytes / 1024, 40);
-    }
+  double kibibytes = 1e9;
+  for (int round = 0; round < 15; ++round) {
+    const std::chrono::duration<double> launched = std::chrono::system_clock::now().time_since_epoch();
+    const support::Finished run = support::RunProgram(
+        "gameclient",
+        {"--package", game.package(), "--data", game.data(), "--scene", "setup", "--headless", "--step", "0.03"});
+    double reached = 0;
+    std::istringstream(run.out.substr(run.out.find("\n> ") + 3)) >> reached >> kibibytes;
+    quickest = std::min(quickest, reached - launched.count());
+  }
+  bench::AtMost(state, "milliseconds from launch to Main.lua", quickest * 1000, 50);
+  bench::AtMost(state, "MiB by then", kibibytes / 1024, 40);
+}
 
-    MARK(Restarts) {
-      RunningGame game({{"assets/things/box/Box.prefab", R"({"name": "Box"})"}, {"lua/Main.lua", R"(
+MARK(Restarts) {
+  RunningGame game({{"assets/things/box/Box.prefab", R"({"name": "Box"})"}, {"lua/Main.lua", R"(
     GameApp, NetWork = {}, {}
     ClientFramework.GameManager.Ins:StartGameLogic()
     coroutine.start(coroutine.wait, 1000)
@@ -148,18 +147,18 @@ MARK(HeadlessStart) {
         done = Engine.SceneObject.Instantiate(assets[1])
       end)
     end)"}});
-      const auto restart = [&](int times) {
-        std::optional<support::LoopbackSocket> peer;
-        for (int i = 0; i < times; ++i) {
-          game.EnterSetupScene();
-          peer.emplace(game.server.Accept());
-          game.StepUntil("done");
-        }
-        return std::array{ResidentMebibytes(), Entries("/proc/self/task"), Entries("/proc/self/fd")};
-      };
-      const auto before = restart(20);
-      const auto after = restart(200);
-      bench::AtMost(state, "MiB gained in 200 restarts", after[0] - before[0], 1);
-      bench::AtMost(state, "threads gained", after[1] - before[1], 0);
-      bench::AtMost(state, "open files gained", after[2] - before[2], 0);
+  const auto restart = [&](int times) {
+    std::optional<support::LoopbackSocket> peer;
+    for (int i = 0; i < times; ++i) {
+      game.EnterSetupScene();
+      peer.emplace(game.server.Accept());
+      game.StepUntil("done");
     }
+    return std::array{ResidentMebibytes(), Entries("/proc/self/task"), Entries("/proc/self/fd")};
+  };
+  const auto before = restart(20);
+  const auto after = restart(200);
+  bench::AtMost(state, "MiB gained in 200 restarts", after[0] - before[0], 1);
+  bench::AtMost(state, "threads gained", after[1] - before[1], 0);
+  bench::AtMost(state, "open files gained", after[2] - before[2], 0);
+}

@@ -1,7 +1,6 @@
-#include "ui/widgets/UiSkeletonLoader.h"
-
 #include "support/GameTest.h"
 #include "ui/Register.h"
+#include "ui/widgets/UiSkeletonLoader.h"
 
 namespace game {
 namespace {
