@@ -81,7 +81,7 @@ void GameManager::ReadConfiguration() {
   if (m_pLocalAppIni.OpenFromData(PathUtil::appFileName())) {
     m_pLocalAppIni.SetGlobal();
   } else {
-    DebugLog::Error(PathUtil::appFileName() + " Not Found!!!");
+    DebugLog::Error("{0} Not Found!!!", PathUtil::appFileName());
   }
 
   const std::string record = PathUtil::ConfigPath() + PathUtil::resverFileName();
