@@ -2,6 +2,7 @@
 
 #include "framework/Register.h"
 #include "ui/widgets/Reference.h"
+#include "ui/widgets/Register.h"
 #include "ui/widgets/UIDelayPlayer.h"
 #include "ui/widgets/UiSkeletonLoader.h"
 #include "ui/window/EventTriggerListener.h"
@@ -13,6 +14,8 @@ void RegisterUi() {
   RegisterFramework();
   meta::Register<UIWindowBase, LuaBehaviour, LuaSubBehaviour, LuaInjectionObj, LuaInjectionString>();
   meta::Register<EventTriggerListener, Reference, UIDelayPlayer, UiSkeletonLoader>();
+  meta::Register<EventTriggerListener, Reference, UIDelayPlayer>();
+  RegisterPointerWidgets();
 }
 
 }  // namespace game
