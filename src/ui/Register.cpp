@@ -1,6 +1,7 @@
 #include "ui/Register.h"
 
 #include "framework/Register.h"
+#include "ui/text/Register.h"
 #include "ui/widgets/Reference.h"
 #include "ui/widgets/Register.h"
 #include "ui/widgets/UIDelayPlayer.h"
@@ -12,9 +13,9 @@ namespace game {
 
 void RegisterUi() {
   RegisterFramework();
+  RegisterText();
   meta::Register<UIWindowBase, LuaBehaviour, LuaSubBehaviour, LuaInjectionObj, LuaInjectionString>();
   meta::Register<EventTriggerListener, Reference, UIDelayPlayer, UiSkeletonLoader>();
-  meta::Register<EventTriggerListener, Reference, UIDelayPlayer>();
   RegisterPointerWidgets();
 }
 

@@ -44,8 +44,10 @@ class ObjectPool {
     m_Stack.push_back(std::move(element));
   }
 
- private:
+ protected:
   std::vector<std::shared_ptr<T>> m_Stack;
+
+ private:
   Action m_ActionOnGet;
   Action m_ActionOnRelease;
 };

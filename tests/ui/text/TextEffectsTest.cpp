@@ -1,8 +1,10 @@
 #include "core/CoreTest.h"
 #include "core/EngineNames.h"
 #include "core/tables/Localization.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Time.h"
 #include "support/Near.h"
+#include "ui/text/InputDelEmoji.h"
 #include "ui/text/Register.h"
 #include "ui/text/Subtitle.h"
 
@@ -162,6 +164,16 @@ TEST_F(TextEffectsTest, VerticalTextRunsInColumnsFromTheRight) {
     const auto quad = text->mesh().vertices().subspan(4 * character);
     EXPECT_TRUE(support::Near((quad[0].position + quad[2].position) / 2, centre));
   }
+}
+
+TEST_F(TextEffectsTest, AnInputFieldDropsEmojiAndIsMirrored) {
+  Show("", R"({"type": "InputField"}, {"type": "InputDelEmoji", "tex1": {"ref": ""}})");
+  text->GetComponent<engine::InputField>()->Activate();
+  engine::InputFeed::Text("a😀汉✂➰➱");
+  EXPECT_THAT(Texts(1), ElementsAre("a汉➱"));
+  text->GetComponent<InputDelEmoji>()->ClearPatterns("");
+  engine::InputFeed::Text("😀");
+  EXPECT_THAT(Texts(1), ElementsAre("a汉➱😀"));
 }
 
 }  // namespace
