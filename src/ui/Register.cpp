@@ -1,6 +1,7 @@
 #include "ui/Register.h"
 
 #include "framework/Register.h"
+#include "ui/scroll/Register.h"
 #include "ui/text/Register.h"
 #include "ui/widgets/Reference.h"
 #include "ui/widgets/Register.h"
@@ -17,6 +18,7 @@ void RegisterUi() {
   meta::Register<UIWindowBase, LuaBehaviour, LuaSubBehaviour, LuaInjectionObj, LuaInjectionString>();
   meta::Register<EventTriggerListener, Reference, UIDelayPlayer, UiSkeletonLoader>();
   RegisterPointerWidgets();
+  RegisterScrollers();
 }
 
 }  // namespace game

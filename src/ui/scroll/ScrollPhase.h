@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The third element of a `SCROLLDRAG` event.
+enum class ScrollPhase { Begin, Step, End };
+
+}  // namespace game
