@@ -21,6 +21,10 @@ game_dependency(Lua MODULES lua5.1-c++)
 game_dependency(LuaModules LIBRARIES lua5.1-cjson lua5.1-socket lua5.1-mime lua5.1-lpeg lua5.1-bitop ${CMAKE_DL_LIBS})
 
 game_dependency(Asio)
+if(GAME_SANITIZE MATCHES thread)
+  # The thread sanitizer cannot follow the fences around Asio's handlers, and the compiler says so.
+  target_compile_options(Dep::Asio INTERFACE -Wno-tsan)
+endif()
 game_dependency(Cli)
 game_dependency(Curl MODULES libcurl)
 game_dependency(Fmt MODULES fmt)
