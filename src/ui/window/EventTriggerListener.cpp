@@ -1,5 +1,7 @@
 #include "ui/window/EventTriggerListener.h"
 
+#include "framework/lua/CallbackType.h"
+
 namespace game {
 namespace {
 
@@ -12,21 +14,13 @@ void Relay(meta::Class<Listener, engine::EventTrigger>& c, const std::string& ev
   c.Method<Handler>("On" + event);
 }
 
-/// A callback is a Lua function as it is; these tables are for scripts that like to name its type.
-template <int Kind>
-struct CallbackType {
-  static void Describe(meta::Class<CallbackType>& c) {
-    c.Name(std::array{"PointerEventDelegate", "BaseEventDelegate", "AxisEventDelegate"}[Kind]);
-    c.Publish("ClientFramework.EventTriggerListener");
-    c.Static("New", [](lua::Function callback) { return callback; });
-  }
-};
-
 }  // namespace
 
 void EventTriggerListener::Describe(meta::Class<EventTriggerListener, EventTrigger>& c) {
   c.Publish("ClientFramework");
-  meta::Register<CallbackType<0>, CallbackType<1>, CallbackType<2>>();
+  for (const char* name : {"PointerEventDelegate", "BaseEventDelegate", "AxisEventDelegate"}) {
+    PublishCallbackType("ClientFramework.EventTriggerListener", name);
+  }
   c.Static<&Listener::Get>("Get");
   Relay<&Listener::onPointerEnter, &Listener::OnPointerEnter>(c, "PointerEnter");
   Relay<&Listener::onPointerExit, &Listener::OnPointerExit>(c, "PointerExit");

@@ -1,13 +1,12 @@
 #include "ui/window/UIWindowMgr.h"
 
 #include "core/log/DebugLog.h"
-#include "core/settings/AppConst.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/Util.h"
+#include "ui/adapt/DesignRatio.h"
 
 namespace game {
 namespace {
@@ -56,8 +55,7 @@ void UIWindowMgr::InitGameUI() {
 }
 
 void UIWindowMgr::InitCanvasScaler() {
-  constexpr float kDesignRatio = static_cast<float>(AppConst::GAME_WIDTH) / AppConst::GAME_HEIGHT;
-  mIsPad = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) < kDesignRatio;
+  mIsPad = ScreenRatio() < kDesignRatio;
   for (engine::CanvasScaler* scaler : {_mCanvasScaler, _mHudCanvasScaler}) {
     if (scaler) scaler->matchWidthOrHeight = mIsPad ? 0 : 1;
   }
