@@ -20,7 +20,7 @@ void AssetLoader::Destroy() {
 void AssetLoader::OpenBundle() {
   const Ref<ResourceManager> resources = ResourceManager::Ins();
   if (!resources) return;
-  const auto record = resources->LoadABNoDependencies(std::string(AppConst::ActionDatas) + AppConst::ExtName, 1);
+  const auto record = resources->LoadABNoDependencies(fmt::format("{}{}", AppConst::ActionDatas, AppConst::ExtName), 1);
   _ActionDatasAb = record ? record->m_AssetBundle : nullptr;
 }
 
