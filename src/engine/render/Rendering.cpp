@@ -62,8 +62,8 @@ class Frame {
   void DrawAll(gl::Device& device) {
     device.drawCalls = 0;
     device.SetTarget(nullptr);
-    device.Clear(Color::black(), true);
     ListCameras();
+    device.Clear(Color::black(), !cameras_.empty());  // The overlay has no depth.
     for (Camera* camera : cameras_) {
       if (!camera->isActiveAndEnabled()) continue;  // An earlier camera's image effect may do anything.
       Guarded([&] {
