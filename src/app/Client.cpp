@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "actions/Register.h"
 #include "app/boot/Setup.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/base/Error.h"
@@ -14,7 +13,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
 #include "sdk/Register.h"
-#include "ui/Register.h"
+#include "world/Register.h"
 
 namespace game {
 
@@ -22,8 +21,7 @@ using engine::Application;
 using engine::Window;
 
 void RegisterLayers() {
-  RegisterUi();
-  RegisterActions();
+  RegisterWorld();
   RegisterSdk();
   meta::Register<Setup, Main>();
 }
