@@ -12,6 +12,8 @@ if(GAME_SANITIZE)
   add_compile_options(-fsanitize=${GAME_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${GAME_SANITIZE})
+  # The checks bring millions of pointers, which a relocatable program would have to adjust at every start.
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
 endif()
 
 find_program(MOLD mold)
