@@ -16,6 +16,7 @@
 #include "framework/pools/CInstancePool.h"
 #include "framework/pools/ObjectPoolManager.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/threads/ThreadManager.h"
 #include "framework/threads/TimerManager.h"
 #include "framework/util/Extended.h"
 #include "framework/util/Overlays.h"
@@ -27,6 +28,7 @@ void RegisterFramework() {
   RegisterCore();
   meta::Register<LuaManager, LuaLooper, LuaHelper>();
   meta::Register<NetworkManager, ByteBuffer>();
+  meta::Register<ThreadManager, ThreadEvent, NotifyData>();
   meta::Register<ResourceManager, AssetBundleInfo>();
   meta::Register<SoundManager, AudioSourceAgent>();
   meta::Register<GameManager, View, CPooledObjectScript>();

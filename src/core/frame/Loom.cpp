@@ -1,5 +1,7 @@
 #include "core/frame/Loom.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/log/CallbackTools.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/platform/Time.h"
 
 namespace game {
 namespace {
@@ -19,11 +22,19 @@ using Actions = std::vector<std::function<void()>>;
 
 /// The pool's work mostly waits for the network, so it has more threads than the machine has cores.
 constexpr int kPoolThreads = 16;
+constexpr std::chrono::milliseconds kLongestWait(33);
 
-std::mutex locker;  // guards the three below
+std::mutex locker;  // guards the four below
 Actions receivedActions;
 std::unique_ptr<asio::thread_pool> pool;
 bool ending = false;
+int expected = 0;
+std::condition_variable answered;
+
+void AwaitExpected() {
+  std::unique_lock lock(locker);
+  answered.wait_for(lock, kLongestWait, [] { return expected == 0 || !receivedActions.empty(); });
+}
 
 Actions TakeReceived() {
   Actions batch;
@@ -56,6 +67,7 @@ void Loom::QueueOnMainThread(std::function<void()> action) {
   EndWithEngine();
   const std::scoped_lock lock(locker);
   receivedActions.push_back(std::move(action));
+  answered.notify_one();
 }
 
 void Loom::RunAsync(std::function<void()> action) {
@@ -67,8 +79,20 @@ void Loom::RunAsync(std::function<void()> action) {
   asio::post(*pool, [work = std::move(action)]() mutable { CallbackTools::Handle(work, "[Loom._RunAsyncAction()]"); });
 }
 
+std::shared_ptr<void> Loom::Expect() {
+  EndWithEngine();
+  const auto count = [](int change) {
+    const std::scoped_lock lock(locker);
+    expected += change;
+    answered.notify_one();
+  };
+  count(1);
+  return {nullptr, [count](void*) { count(-1); }};
+}
+
 void Loom::Tick() {
   EndWithEngine();
+  if (engine::Time::manualStep()) AwaitExpected();
   for (auto& action : TakeReceived()) CallbackTools::Handle(action, "[Loom._Tick()]");
 }
 

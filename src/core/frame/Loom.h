@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace game {
 
@@ -13,6 +14,10 @@ class Loom {
   /// Any thread. The action runs on a pool thread, so it must leave scene objects and Lua alone.
   /// The engine's end waits for the actions that have begun and drops the rest.
   static void RunAsync(std::function<void()> action);
+
+  /// Any thread. For as long as the result is held, a worker owes the main thread an answer. On the manual clock `Tick`
+  /// then waits a moment for it, or else thousands of frames would pass during one request to a server.
+  [[nodiscard]] static std::shared_ptr<void> Expect();
 
   /// Main thread, once a frame: runs what was queued before the call, in order.
   static void Tick();

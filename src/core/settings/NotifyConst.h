@@ -24,6 +24,8 @@ struct NotifyConst {
 struct NotifyData {
   std::string evName;  ///< one of `NotifyConst`
   std::vector<lua::Value> evParam;
+
+  static void Describe(meta::Class<NotifyData>& c);
 };
 
 }  // namespace game
