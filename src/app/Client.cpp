@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "actions/Register.h"
+#include "app/boot/LauncherStep.h"
 #include "app/boot/Setup.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/base/Error.h"
@@ -12,7 +14,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
+#include "launch/Register.h"
 #include "sdk/Register.h"
+#include "ui/Register.h"
 #include "world/Register.h"
 
 namespace game {
@@ -24,6 +28,10 @@ void RegisterLayers() {
   RegisterWorld();
   RegisterSdk();
   meta::Register<Setup, Main>();
+  RegisterUi();
+  RegisterActions();
+  RegisterLaunch();
+  meta::Register<LauncherStep, Setup, Main>();
 }
 
 void RunClient(const Options& options) {

@@ -85,6 +85,9 @@ class LoopbackServer : private LoopbackSocket {
     return LoopbackSocket(accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC));
   }
 
+  /// Makes every `Accept` throw, also one that another thread is waiting in.
+  void Interrupt() const { shutdown(descriptor_, SHUT_RDWR); }
+
   using LoopbackSocket::Close;
 
  private:
