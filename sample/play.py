@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
-"""Packs the sample game and plays it against its own server."""
+"""Packs the sample game and plays it against its own servers.
+
+The application ships version 1 and the update server publishes version 2, so the first run downloads the difference.
+Delete BUILD/sample/data to see that again.
+"""
 
 import argparse
 import contextlib
+import random
 import shutil
 import signal
 import subprocess
@@ -11,6 +16,7 @@ import threading
 from pathlib import Path
 
 from game_server import GameServer
+from update_server import UpdateServer
 
 SAMPLE = Path(__file__).resolve().parent
 
@@ -26,6 +32,19 @@ def prepare_source(source, settings):
         configuration.writelines(f"{key}={value}\n" for key, value in settings.items())
     for generator in sorted(SAMPLE.glob("tools/[!_]*.py")):
         subprocess.run([sys.executable, generator, source], check=True)
+
+
+def add_update(source):
+    """Turns the source into version 2: the files of update/, and some ballast that gives the bar something to show.
+
+    It stays below the mebibyte from which the client asks first, so that an unattended run goes through.
+    """
+    shutil.copytree(SAMPLE / "update", source, dirs_exist_ok=True)
+    ballast = source / "Datas" / "ballast"
+    ballast.mkdir()
+    chance = random.Random(2)
+    for number in range(24):
+        (ballast / f"{number:02}.bin").write_bytes(chance.randbytes(chance.randrange(20_000, 50_000)))
 
 
 @contextlib.contextmanager
@@ -55,11 +74,17 @@ def main():
     options = parser.parse_args()
     programs, work = options.build / "bin", options.build / "sample"
 
-    with serving(GameServer()) as game_server:
-        prepare_source(work / "source", {"GAME_SERVER_PORT": game_server.port})
-        subprocess.run([programs / "gamepack", work / "source", work / "package"], check=True)
+    def pack(folder, version):
+        subprocess.run([programs / "gamepack", work / "source", work / folder, "--res-version", str(version)], check=True)
+
+    published = work / "published" / "StreamingAssets"
+    with serving(GameServer()) as game_server, serving(UpdateServer(published, bytes_per_second=120_000)) as updates:
+        prepare_source(work / "source", {"GAME_SERVER_PORT": game_server.port, "UPDATE_URL": updates.url})
+        pack("package", 1)
+        add_update(work / "source")
+        pack("published", 2)
         command = [programs / "gameclient", *options.arguments]
-        for option, value in {"--package": work / "package", "--data": work / "data", "--scene": "setup"}.items():
+        for option, value in {"--package": work / "package", "--data": work / "data"}.items():
             if not any(argument.split("=")[0] == option for argument in options.arguments):
                 command += [option, value]
         return run_client(command)

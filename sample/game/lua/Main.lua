@@ -8,6 +8,12 @@ local WELCOME_TEXT = 2001
 
 ClientFramework.GameManager.Ins:StartGameLogic()
 
+-- The launch path leaves its window up for as long as the game has nothing to show.
+local updateWindow = Engine.SceneObject.Find("UpdateWindow")
+if updateWindow then updateWindow:SetActive(false) end
+
+print(require "news.Latest")
+
 Server.Connect(function()
   Server.Request(Server.LOGIN, { name = "Traveller" }, function(player)
     print(Util.StringFormat(Localization.text(WELCOME_TEXT), player.name, player.gold))

@@ -1,0 +1,1 @@
+return "News: the realm is open."
