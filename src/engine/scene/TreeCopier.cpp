@@ -15,9 +15,12 @@ std::vector<SceneObject*> TreeCopier::Copy(std::span<const SceneObject* const> r
 
 std::size_t TreeCopier::CopyInto(const SceneObject& original, SceneObject& target) {
   target.RequireRoomFor(original.height() - 1);
+  const meta::Type& transformType = *original.transform().type();
+  if (!target.transform().type()->IsA(transformType)) target.AddComponent(transformType);
   TreeCopier copier;
   copier.inOrder_ = {{&original, &target}, {&original.transform(), &target.transform()}};
-  const std::size_t kept = copier.inOrder_.size();
+  // The object keeps its own fields, and so does a rectangle that stands in for a plain transform.
+  const std::size_t kept = target.transform().type() == &transformType ? 1 : 2;
   for (const auto& component : original.components()) {
     if (component.get() == &original.transform()) continue;
     copier.inOrder_.emplace_back(component.get(), &target.Attach(*component->type()));

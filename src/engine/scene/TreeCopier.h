@@ -12,7 +12,7 @@ class TreeCopier {
  public:
   /// The copies are in no scene yet. A reference into any of the trees leads to the copy of its target.
   static std::vector<SceneObject*> Copy(std::span<const SceneObject* const> roots);
-  /// Gives an object of a template copies of another's children and components, apart from the transform.
+  /// Gives an object of a template the transform of another, and copies of its components and children.
   /// Tells how many objects and components that made.
   static std::size_t CopyInto(const SceneObject& original, SceneObject& target);
 

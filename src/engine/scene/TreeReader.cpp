@@ -1,5 +1,7 @@
 #include "engine/scene/TreeReader.h"
 
+#include <algorithm>
+
 #include "engine/scene/TreeCopier.h"
 
 namespace engine {
@@ -58,24 +60,31 @@ void TreeReader::Build(SceneObject& object, const Source& source) {
   EachOf(source, "components", [&](const Source& entry) {
     if (TypeOfEntry(entry).IsA(meta::TypeOf<Transform>())) object.AddComponent(TypeOfEntry(entry));
   });
-  const auto model = AddModel(object, source);
+  AddModel(object, source);
+  // What is there by now came with a model: entries for it set its fields.
+  const std::vector<Ref<Component>> broughtComponents = object.GetComponents<Component>();
+  const std::vector<SceneObject*> broughtChildren(object.children().begin(), object.children().end());
   EachOf(source, "components", [&](const Source& entry) {
     const meta::Type& type = TypeOfEntry(entry);
-    const bool brought = model && model->GetComponent(type) && object.GetComponent(type);
-    components_.push_back(brought ? object.GetComponent(type).get() : &object.AddComponent(type));
+    const auto brought = std::ranges::find_if(broughtComponents, [&](Component* c) { return c->type()->IsA(type); });
+    components_.push_back(brought != broughtComponents.end() ? brought->get() : &object.AddComponent(type));
   });
-  EachOf(source, "children", [&](const Source& child) { Build(object.NewChild({}), child); });
+  EachOf(source, "children", [&](const Source& child) {
+    auto brought = broughtChildren.end();
+    child.WithKey("name", [&](const Source& name) {
+      brought = std::ranges::find(broughtChildren, name.Text(), &SceneObject::name);
+    });
+    Build(brought != broughtChildren.end() ? **brought : object.NewChild({}), child);
+  });
 }
 
-AssetRef<SceneObject> TreeReader::AddModel(SceneObject& object, const Source& source) {
-  AssetRef<SceneObject> model;
+void TreeReader::AddModel(SceneObject& object, const Source& source) {
   source.WithKey("model", [&](const Source& address) {
     if (!address.Has("asset")) throw Error(R"(expected {"asset": "bundle:name"})");
-    model = address.As<AssetRef<SceneObject>>();
+    const auto model = address.As<AssetRef<SceneObject>>();
     copiedFromModels_ += TreeCopier::CopyInto(*model, object);
     if (copiedFromModels_ > kMostCopied) throw Error("the models are too many");
   });
-  return model;
 }
 
 void TreeReader::Fill(const Source& source) {

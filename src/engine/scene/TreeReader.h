@@ -23,8 +23,8 @@ class TreeReader : private meta::Resolver {
 
   void EachRoot(const meta::Source& file, const std::function<void(const meta::Source&)>& visit) const;
   void Build(SceneObject& object, const meta::Source& source);
-  /// Copies what the key "model" names into the object, and gives it back; null without that key.
-  AssetRef<SceneObject> AddModel(SceneObject& object, const meta::Source& source);
+  /// Copies what the key "model" names into the object.
+  void AddModel(SceneObject& object, const meta::Source& source);
   void Fill(const meta::Source& source);
 
   meta::Resolver& assets_;

@@ -4,6 +4,8 @@
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/ContentTest.h"
 #include "support/DrawingTest.h"
 #include "support/Near.h"
@@ -104,6 +106,28 @@ TEST_F(ModelTest, ATemplateBuildsOnAModelAndEachInstanceMovesItsOwnBones) {
   EXPECT_TRUE(Near(bone(second)->position(), {-1, 5, 0}));
   EXPECT_TRUE(Near(bone(second)->forward(), Vector3::left()));
   EXPECT_TRUE(second->GetComponent<Animation>()->IsPlaying("turn"));
+}
+
+TEST_F(ModelTest, ATemplateChangesTheRectangleAndTheChildrenThatAnotherBrings) {
+  Pack({{"assets/ui/button.prefab", R"({"components": [{"type": "RectTransform", "sizeDelta": [144, 58]}],
+          "children": [{"name": "Label", "components": [{"type": "Text", "text": "?", "fontSize": 22}]}]})"},
+        {"assets/ui/shop.prefab", R"({"children": [
+          {"name": "Plain", "model": {"asset": "ui:button"}},
+          {"name": "Buy", "model": {"asset": "ui:button"},
+           "components": [{"type": "RectTransform", "anchoredPosition": [5, 6]}],
+           "children": [{"name": "Label", "components": [{"type": "Text", "text": "Buy"}]}, {"name": "Icon"}]}]})"}});
+  SceneObject& shop = SceneObject::Instantiate(*OpenBundle("ui").LoadAsset<SceneObject>("shop"));
+
+  EXPECT_EQ(shop.FindChild("Plain")->GetComponent<RectTransform>()->sizeDelta(), Vector2(144, 58));
+  EXPECT_EQ(shop.FindChild("Plain/Label")->GetComponent<Text>()->text(), "?");
+  const Ref<RectTransform> buy = shop.FindChild("Buy")->GetComponent<RectTransform>();
+  EXPECT_EQ(buy->sizeDelta(), Vector2(144, 58));
+  EXPECT_EQ(buy->anchoredPosition(), Vector2(5, 6));
+  EXPECT_EQ(buy->childCount(), 2);
+  const auto labels = shop.FindChild("Buy/Label")->GetComponents<Text>();
+  ASSERT_EQ(labels.size(), 1U);
+  EXPECT_EQ(labels[0]->text(), "Buy");
+  EXPECT_EQ(labels[0]->fontSize(), 22);
 }
 
 TEST_F(ModelTest, ReadsStepsSplinesAndMatrices) {
