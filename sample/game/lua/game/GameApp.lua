@@ -1,16 +1,28 @@
 -- The callbacks of the application itself. The client looks each one up by name.
-local Server = require "game.Server"
+local Hud, Panel = require "game.Hud", require "game.Panel"
+local Screens, Server = require "game.Screens", require "game.Server"
 
-GameApp = {}
+GameApp = {
+  SetLoadingProgress = Screens.ShowProgress,
+  SetButtonTouchEffect = Hud.MarkTouch,
+  PopNotify = Hud.Notify,
+  -- The back key.
+  AskQuit = Engine.Application.Quit,
+}
+
+function GameApp.Update(deltaTime)
+  Panel.FitScreen()
+  Screens.Update(deltaTime)
+end
 
 -- Once a second.
 function GameApp.Logic()
   Server.KeepAlive()
 end
 
--- The back key.
-function GameApp.AskQuit()
-  Engine.Application.Quit()
+-- Names the sprite of an item in a chat line.
+function GameApp.GetIconByItemId(itemId)
+  return itemId
 end
 
 function GameApp.OnApplicationPause(paused)
