@@ -17,11 +17,12 @@ struct NoAssets : meta::Resolver {
 };
 
 struct BeatDriver : engine::Component {
+  /// Null in a copy that a script makes.
   const lua::State* state = nullptr;
 
-  void FixedUpdate() override { state->FixedUpdate(Time::fixedDeltaTime()); }
-  void Update() override { state->Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
-  void LateUpdate() override { state->LateUpdate(); }
+  void FixedUpdate() override { state ? state->FixedUpdate(Time::fixedDeltaTime()) : void(); }
+  void Update() override { state ? state->Update(Time::deltaTime(), Time::unscaledDeltaTime()) : void(); }
+  void LateUpdate() override { state ? state->LateUpdate() : void(); }
 
   static void Describe(meta::Class<BeatDriver, Component>&) {}
 };

@@ -28,6 +28,9 @@ engine::AssetRef<SceneObjectPool> SceneObjectPool::New(std::string_view poolName
 }
 
 void SceneObjectPool::Grow(int count) {
+  if (count > 0 && poolRoot && poolRoot->IsChildOf(poolObjectPrefab->transform())) {
+    throw engine::Error("the pool \"{}\" lies inside what it copies, so each copy would double it", poolName);
+  }
   for (int i = 0; i < count; ++i) AddObjectToPool(SceneObject::Instantiate(*poolObjectPrefab), true);
 }
 
