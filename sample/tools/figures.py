@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the sample's heroes as skinned, animated binary glTF models.
 
-    figures.py FOLDER                 writes FOLDER/<name>.glb for every entry of HEROES
+    figures.py SOURCE                 writes SOURCE/assets/models/<name>.glb for every entry of HEROES
     figures.build(HEROES["knight"])   returns the bytes of one
 
 A figure stands 1.8 units tall on the origin and faces +z. Effects hang on the nodes Chest, Head, Overhead, HandL,
@@ -12,10 +12,10 @@ Everything here is in glTF's right-handed space, where the figure's left is +x.
 import json
 import math
 import struct
-import sys
 import zlib
 from dataclasses import dataclass
-from pathlib import Path
+
+from _assets import write
 
 
 @dataclass(frozen=True)
@@ -421,14 +421,6 @@ def build(hero):
     return glb.to_bytes()
 
 
-def write_all(folder):
-    folder = Path(folder)
-    folder.mkdir(parents=True, exist_ok=True)
-    for name, hero in HEROES.items():
-        (folder / f"{name}.glb").write_bytes(build(hero))
-
-
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    write_all(sys.argv[1])
+    for shape, figure in HEROES.items():
+        write(f"models/{shape}.glb", build(figure))
