@@ -16,10 +16,10 @@ constexpr int kFiles = 30;
 constexpr int kFileMebibytes = 8;
 
 /// Prints the process's peak memory, and quits.
-constexpr const char* kScript = R"(
+constexpr const char* kScript = R"lua(
   print("peak " .. io.open("/proc/self/status"):read("*a"):match("VmHWM:%s*(%d+)"))
   GameApp = {}
-  Engine.Application.Quit())";
+  Engine.Application.Quit())lua";
 
 /// Clicks on the size question's consent in every one of the first frames.
 std::string Consent() {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "actions/Register.h"
 #include "app/boot/LauncherStep.h"
 #include "app/boot/Setup.h"
 #include "engine/assets/SceneLoad.h"
@@ -15,8 +14,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Engine.h"
 #include "launch/Register.h"
-#include "sdk/Register.h"
-#include "ui/Register.h"
 #include "world/Register.h"
 
 namespace game {
@@ -26,10 +23,6 @@ using engine::Window;
 
 void RegisterLayers() {
   RegisterWorld();
-  RegisterSdk();
-  meta::Register<Setup, Main>();
-  RegisterUi();
-  RegisterActions();
   RegisterLaunch();
   meta::Register<LauncherStep, Setup, Main>();
 }

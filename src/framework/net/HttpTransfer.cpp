@@ -23,7 +23,6 @@ constexpr std::chrono::milliseconds kReadWriteTimeout(5000);
 constexpr double kSlowestSpeed = 1024;
 constexpr double kSecondsBeforeSpeedCounts = 2;
 constexpr long kMostRedirects = 10;
-constexpr long kReadSize = 256L * 1024;
 constexpr int kPollMs = 100;
 
 template <class Handle, auto Free>
@@ -49,6 +48,7 @@ class Exchange {
   HttpResponse Run(const std::stop_token& stop) {
     const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
     while (!stop.stop_requested()) {
+      const std::int64_t receivedBefore = received_;
       int running = 0;
       const CURLMcode code = curl_multi_perform(multi_.get(), &running);
       if (code != CURLM_OK) throw engine::Error(curl_multi_strerror(code));
@@ -56,7 +56,8 @@ class Exchange {
       if (response_ && !request_.onBody) return *response_;
       if (running == 0) return Finish();
       if (Clock::now() > deadline_) throw engine::Error("The {} timed out", response_ ? "read" : "request");
-      curl_multi_poll(multi_.get(), nullptr, 0, kPollMs, nullptr);
+      // While bytes are flowing, more are usually waiting.
+      if (received_ == receivedBefore) curl_multi_poll(multi_.get(), nullptr, 0, kPollMs, nullptr);
     }
     throw engine::Error("The request was cancelled");
   }
@@ -88,7 +89,6 @@ class Exchange {
     Set(CURLOPT_NOSIGNAL, 1L);
     // Without it, cancelling waits for a name look-up that hangs.
     Set(CURLOPT_QUICK_EXIT, 1L);
-    Set(CURLOPT_BUFFERSIZE, kReadSize);
     Set(CURLOPT_ERRORBUFFER, errorText_);
     Set(CURLOPT_HEADERFUNCTION, &Relay<&Exchange::OnHeadLine>);
     Set(CURLOPT_HEADERDATA, this);

@@ -13,6 +13,8 @@ void BodyBuffer::Reset(std::size_t length) {
   if (length == 0) return;
   void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw engine::Error("There is no memory for {} bytes", length);
+  // Only a hint: faulting a large body in by small pages costs more than receiving it.
+  madvise(pages, length, MADV_HUGEPAGE);
   data_ = static_cast<char*>(pages);
   capacity_ = length;
 }
