@@ -11,11 +11,6 @@ namespace {
 /// Free stack slots for a piece of work to start with.
 constexpr int kStackRoom = 40;
 
-struct Job {
-  StackWork work;
-  std::exception_ptr error;
-};
-
 void* Allocate(void*, void* block, std::size_t, std::size_t size) {
   if (size > 0) return std::realloc(block, size);
   std::free(block);
@@ -34,6 +29,11 @@ int KeepTable(lua_State* L, const char* weakMode = nullptr) {
 }
 
 }  // namespace
+
+struct Runtime::Job {
+  StackWork work;
+  std::exception_ptr error;
+};
 
 Runtime::Runtime() : main_(lua_newstate(Allocate, this)) {
   if (main_ == nullptr) throw std::bad_alloc();
@@ -63,28 +63,30 @@ void Runtime::Protect(StackWork work) {
   Job job{work};
   lua_rawgeti(main_, LUA_REGISTRYINDEX, kept_.errorHandler);
   lua_rawgeti(main_, LUA_REGISTRYINDEX, kept_.trampoline);
-  lua_pushlightuserdata(main_, &job);
+  // A debug hook may come between this and the trampoline, with a job of its own.
+  Job* const waiting = std::exchange(next_, &job);
   ++calls_;
-  if (lua_pcall(main_, 1, 0, top + 1) != 0) {
+  if (lua_pcall(main_, 0, 0, top + 1) != 0) {
     const char* message = lua_type(main_, -1) == LUA_TSTRING ? lua_tostring(main_, -1) : "a script failed";
     job.error = std::make_exception_ptr(ScriptError(message, std::exchange(traceback_, {})));
   }
   --calls_;
+  next_ = waiting;
   lua_settop(main_, top);
   if (!open_) Close();
   if (job.error) std::rethrow_exception(job.error);
 }
 
 int Runtime::Trampoline(lua_State* L) {
-  // Scripts can reach this function through the debug library, but cannot make a light userdata of their own.
-  luaL_checktype(L, 1, LUA_TLIGHTUSERDATA);
-  Job& job = *static_cast<Job*>(lua_touserdata(L, 1));
+  // Not an argument: scripts can reach this function through the debug library.
+  Job* const job = std::exchange(Of(L).next_, nullptr);
+  if (job == nullptr) return 0;
   lua_settop(L, 0);
   luaL_checkstack(L, kStackRoom, nullptr);
   try {
-    job.work(L);
+    job->work(L);
   } catch (const std::exception&) {
-    job.error = std::current_exception();
+    job->error = std::current_exception();
   }
   return 0;
 }

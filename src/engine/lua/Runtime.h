@@ -46,12 +46,16 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
   void Close();
 
  private:
+  struct Job;
+
   static int Trampoline(lua_State* L);
   static int NoteTraceback(lua_State* L);
 
   lua_State* main_;
   Kept kept_{};
   std::string traceback_;
+  /// What the trampoline is about to run.
+  Job* next_ = nullptr;
   int calls_ = 0;
   bool open_ = true;
 };
