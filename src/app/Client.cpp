@@ -32,7 +32,7 @@ void RunClient(const Options& options) {
 
   std::optional<Window> window;
   const bool headless = options.application.headless;
-  if (!headless || !options.screenshot.empty()) {
+  if (!headless || !options.screenshot.empty() || options.input.takesScreenshots()) {
     window.emplace(headless ? Window::Mode::Offscreen : Window::Mode::Visible, options.width, options.height);
   }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/InputReplay.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/base/Error.h"
@@ -16,6 +17,12 @@ T Next(std::istream& words, std::string_view what) {
   return value;
 }
 
+std::string RestOf(std::istream& words, std::string_view what) {
+  std::string rest;
+  if (!std::getline(words.ignore(), rest)) throw Error("expected {}", what);
+  return rest;
+}
+
 std::function<void()> ReadFingerEvent(std::istream& words, void (*feed)(int, Vector2)) {
   const int finger = Next<int>(words, "a finger");
   if (finger < 0) throw Error("fingers count from 0");
@@ -23,8 +30,7 @@ std::function<void()> ReadFingerEvent(std::istream& words, void (*feed)(int, Vec
   return [=] { feed(finger, position); };
 }
 
-std::function<void()> ReadEvent(std::istream& words) {
-  const auto kind = Next<std::string>(words, "an event");
+std::function<void()> ReadEvent(const std::string& kind, std::istream& words) {
   if (kind == "down") return ReadFingerEvent(words, InputFeed::FingerDown);
   if (kind == "move") return ReadFingerEvent(words, InputFeed::FingerMove);
   if (kind == "up") return ReadFingerEvent(words, InputFeed::FingerUp);
@@ -38,11 +44,7 @@ std::function<void()> ReadEvent(std::istream& words) {
       InputFeed::KeyUp(key);
     };
   }
-  if (kind == "text") {
-    std::string text;
-    if (!std::getline(words.ignore(), text)) throw Error("expected a text");
-    return [text] { InputFeed::Text(text); };
-  }
+  if (kind == "text") return [text = RestOf(words, "a text")] { InputFeed::Text(text); };
   throw Error("unknown event \"{}\"", kind);
 }
 
@@ -65,14 +67,47 @@ InputReplay::InputReplay(std::string_view text, std::string_view fileName) {
 
 void InputReplay::AddLine(const std::string& line) {
   std::istringstream words(line);
+  Passage& passage = passages_.back();
+  if (Next<std::string>(words, "an event") == "await") {
+    passage.awaited = RestOf(words, "a text");
+    passages_.emplace_back();
+    return;
+  }
+
+  words.seekg(0);
   const auto frame = Next<std::int64_t>(words, "a frame number");
   if (frame < 0) throw Error("expected a frame number");
-  events_.emplace(frame, ReadEvent(words));
+  const auto kind = Next<std::string>(words, "an event");
+  if (kind == "screenshot") {
+    passage.screenshots.emplace(frame, RestOf(words, "a file"));
+  } else {
+    passage.events.emplace(frame, ReadEvent(kind, words));
+  }
   if (std::string rest; words >> rest) throw Error("unexpected \"{}\"", rest);
 }
 
-void InputReplay::FeedUpTo(std::int64_t frame) {
-  while (!events_.empty() && events_.begin()->first <= frame) events_.extract(events_.begin()).mapped()();
+std::vector<std::string> InputReplay::FeedUpTo(std::int64_t frame) {
+  const Passage& last = passages_.front();
+  if (passages_.size() > 1 && last.awaited.empty() && last.events.empty() && last.screenshots.empty()) {
+    passages_.pop_front();
+    origin_ = frame - 1;
+  }
+
+  Passage& passage = passages_.front();
+  const auto isDue = [&](const auto& lines) { return !lines.empty() && lines.begin()->first <= frame - origin_; };
+  while (isDue(passage.events)) passage.events.extract(passage.events.begin()).mapped()();
+  std::vector<std::string> files;
+  while (isDue(passage.screenshots)) files.push_back(passage.screenshots.extract(passage.screenshots.begin()).mapped());
+  return files;
+}
+
+void InputReplay::Hear(std::string_view message) {
+  std::string& awaited = passages_.front().awaited;
+  if (message.find(awaited) != std::string_view::npos) awaited.clear();
+}
+
+bool InputReplay::takesScreenshots() const {
+  return std::ranges::any_of(passages_, [](const Passage& passage) { return !passage.screenshots.empty(); });
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
@@ -42,14 +44,18 @@ void HandleSignals() {
 }
 
 void RunMainLoop(Engine& engine, Window* window, InputReplay replay, std::optional<std::int64_t> frames) {
+  const LogListener listener([&](const LogEntry& entry) { replay.Hear(entry.message); });
   Clock::time_point due = Clock::now();
   for (std::int64_t frame = 1;; ++frame) {
     if (window) window->PumpEvents();
-    replay.FeedUpTo(frame);
+    const std::vector<std::string> screenshots = replay.FeedUpTo(frame);
     if (signalled || frame == frames) Application::Quit();
 
     const bool runs = !Application::paused() || Application::runInBackground() || Application::quitting();
     if (runs) engine.Step();
+    for (const std::string& file : screenshots) {
+      if (window) Guarded([&] { files::Write(file, window->Capture()); });
+    }
     if (Application::quitting()) return;
     if (runs && window) window->Present();
 

@@ -35,6 +35,15 @@ TEST_F(MainLoop, ScriptsSeeReplayedInputInItsFrameAndMayQuit) {
   EXPECT_THAT(files::Read(Application::persistentDataPath() + "/preferences.txt"), Optional(HasSubstr("3 at 40")));
 }
 
+TEST_F(MainLoop, AReplayWaitsForTheLogAndThenCountsAnew) {
+  const auto& recorder = SceneObject::New().AddComponent<PauseRecorder>();
+  Application::setRunInBackground(true);
+  Lua(R"(UpdateBeat:Add(function() print("frame " .. Engine.Time.frameCount .. ".") end))");
+  const InputReplay replay("await frame 6.\n3 pause\nawait frame 8.\n1 resume\nawait frame 2.\n1 pause", "");
+  RunMainLoop(runningEngine(), nullptr, replay, 20);
+  EXPECT_THAT(recorder.notices, ElementsAre(Pair(8, true), Pair(9, false)));
+}
+
 TEST_F(MainLoop, APauseIsAnnouncedAndStopsFramesUnlessTheyRunInTheBackground) {
   const auto& recorder = SceneObject::New().AddComponent<PauseRecorder>();
   const InputReplay replay("3 pause\n4 pause\n8 resume", "");
