@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ void UIEffectClip::OnCreate() {
   const auto view = GetComponentInParent<engine::ScrollRect>();
   if (view && !std::exchange(subscribed_, true)) view->onValueChanged.Add(*this, [this](engine::Vector2) { Clip(); });
   Clip();
+}
+
+void UIEffectClip::Start() {
+  engine::Layout::Flush();
+  OnCreate();
 }
 
 void UIEffectClip::Clip() {
@@ -31,6 +37,7 @@ engine::Vector4 UIEffectClipTrans::CalculateArea(engine::Vector3 position) const
 void UIEffectClipTrans::Start() {
   const auto canvas = engine::SceneObject::Find("Canvas");
   if (!canvas || !m_rectTrans) return;
+  engine::Layout::Flush();  // First frames come before the frame's own layout.
   const engine::Vector2 half = m_rectTrans->sizeDelta() * canvas->transform().localScale().x * 0.5F;
   m_halfWidth = half.x;
   m_halfHeight = half.y;

@@ -15,7 +15,7 @@ class UIEffectClip : public engine::Component {
  public:
   void OnCreate() override;
   /// Again, since an effect is mostly put under its view after it was made, and the view laid out after that.
-  void Start() override { OnCreate(); }
+  void Start() override;
 
   static void Describe(meta::Class<UIEffectClip, Component>& c);
 

@@ -189,5 +189,16 @@ TEST_F(DisplayTest, EffectsSortWithTheirCanvasShrinkOnTabletsAndLearnTheirClipRe
   EXPECT_EQ(Lua<float>("local v = sparks.material:GetVector('_Area'); return v.z - v.x"), 100);
 }
 
+TEST_F(DisplayTest, EffectsAreClippedWhereTheLayoutPutsTheirRectangle) {
+  panel_->name = "Canvas";
+  Add(R"({"type": "HorizontalLayoutGroup", "padding": {"left": 300}})",
+      R"({"name": "view", "components": [{"type": "RectTransform"}, {"type": "RectMask2D"}, {"type": "ParticleRenderer"},
+          {"type": "UIEffectClip"}, {"type": "UIEffectClipTrans", "m_rectTrans": {"ref": "view"}}]})");
+  Step(2);
+  Lua("view = t:Find('view'); material = view:GetComponent(Engine.ParticleRenderer).material");
+  EXPECT_EQ(Show("material:GetVector('_ClipRect').x"), Show("view.position.x - 50"));
+  EXPECT_EQ(Show("material:GetVector('_Area').x"), Show("view.position.x - 50"));
+}
+
 }  // namespace
 }  // namespace game
