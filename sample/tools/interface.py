@@ -27,7 +27,6 @@ def dusk(width=512, height=288):
     chance = random.Random(4)
     for _ in range(70):
         picture.fill(circle(chance.random() * width, chance.random() * 130, 0.5), rgb(0xFFFFFF, chance.random()))
-    picture.fill(circle(410, 84, 24), rgb(0xFFF0D0, 0.25), blur=30).fill(circle(410, 84, 15), rgb(0xFFF0D0))
     for level, colour in (190, 0x6B5688), (215, 0x3E3C6C), (245, 0x1C2344):
         waves = [(chance.random() * math.tau, 0.011 * 2.1**n, 22 / 2.1**n) for n in range(5)]
         for x in range(width):
