@@ -3,22 +3,29 @@
 
 The application ships version 1 and the update server publishes version 2, so the first run downloads the difference.
 Delete BUILD/sample/data to see that again.
+
+Without a display, or given --tour, it plays tour.txt from a first start and leaves screenshots in BUILD/sample/tour.
 """
 
 import argparse
 import contextlib
+import os
 import random
 import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from game_server import GameServer
 from update_server import UpdateServer
 
 SAMPLE = Path(__file__).resolve().parent
+TOUR = SAMPLE / "tour.txt"
+TOUR_SECONDS = 900  # Only a tour that waits for something in vain takes this long.
 
 
 def prepare_source(source, settings):
@@ -30,8 +37,9 @@ def prepare_source(source, settings):
     shutil.copytree(SAMPLE / "game", source)
     with open(source / "Datas" / "app.zqt", "a", encoding="utf-8") as configuration:
         configuration.writelines(f"{key}={value}\n" for key, value in settings.items())
-    for generator in sorted(SAMPLE.glob("tools/[!_]*.py")):
-        subprocess.run([sys.executable, generator, source], check=True)
+    with ThreadPoolExecutor() as workers:
+        commands = [[sys.executable, generator, source] for generator in SAMPLE.glob("tools/[!_]*.py")]
+        list(workers.map(subprocess.check_call, commands))
 
 
 def add_update(source):
@@ -59,20 +67,41 @@ def serving(server):
             thread.join()
 
 
-def run_client(command):
+def run_client(command, folder=None, seconds=None):
     """Runs the client to its end; a request to stop is passed on, so that it shuts down in good order."""
-    with subprocess.Popen(command) as client:
+    with subprocess.Popen(command, cwd=folder) as client:
         for stop in signal.SIGINT, signal.SIGTERM:
             signal.signal(stop, lambda number, _: client.send_signal(number))
-        return client.wait()
+        try:
+            return client.wait(seconds)
+        except subprocess.TimeoutExpired:
+            client.terminate()
+            return client.wait()
+
+
+def run_tour(client, package, folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir()
+    print("Playing the tour of every screen, without a window.", flush=True)
+    with tempfile.TemporaryDirectory() as data:
+        command = [client, "--package", package, "--data", data, "--headless", "--step", "0.033", "--input", TOUR]
+        status = run_client(command, folder, TOUR_SECONDS)
+    taken, planned = len(list(folder.glob("*.png"))), TOUR.read_text(encoding="utf-8").count(" screenshot ")
+    print(f"{taken} of {planned} screenshots are in {folder}")
+    return status or int(taken != planned)
+
+
+def wants_tour(arguments):
+    has_display = os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")
+    return arguments == ["--tour"] or not (arguments or has_display)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the build folder, such as build/release")
-    parser.add_argument("arguments", nargs=argparse.REMAINDER, help="further arguments for gameclient")
+    parser.add_argument("arguments", nargs=argparse.REMAINDER, help="further arguments for gameclient, or --tour")
     options = parser.parse_args()
-    programs, work = options.build / "bin", options.build / "sample"
+    programs, work = options.build.resolve() / "bin", options.build.resolve() / "sample"
 
     def pack(folder, version):
         subprocess.run([programs / "gamepack", work / "source", work / folder, "--res-version", str(version)], check=True)
@@ -83,6 +112,8 @@ def main():
         pack("package", 1)
         add_update(work / "source")
         pack("published", 2)
+        if wants_tour(options.arguments):
+            return run_tour(programs / "gameclient", work / "package", work / "tour")
         command = [programs / "gameclient", *options.arguments]
         for option, value in {"--package": work / "package", "--data": work / "data"}.items():
             if not any(argument.split("=")[0] == option for argument in options.arguments):

@@ -78,8 +78,8 @@ TEST(Input, TypingKeepsItsOrderAndLastsOneFrame) {
 }
 
 TEST(Input, AReplayNamesItsBadLine) {
-  for (const std::string line : {"down 0 1 1", "1 down 0 1", "1 down 0 nan 1", "1 key what", "1 jump", "1 pause 2",
- "await", "1 screenshot"}) {
+  for (const std::string line :
+       {"down 0 1 1", "1 down 0 1", "1 down 0 nan 1", "1 key what", "1 jump", "1 pause 2", "await", "1 screenshot"}) {
     EXPECT_THAT([&] { InputReplay("1 pause\n" + line, "taps.txt"); },
                 testing::ThrowsMessage<Error>(testing::StartsWith("taps.txt:2: ")))
         << line;
