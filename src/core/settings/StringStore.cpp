@@ -26,16 +26,22 @@ void StringStore::Clear() {
   for (const auto& entry : table_.Entries()) table_.Set(entry.first, nullptr);
 }
 
+void StringStore::KeepScriptTexts() {
+  if (!table_) return;
+  texts_.clear();
+  for (const auto& entry : table_.Entries()) {
+    const auto name = entry.first.As<std::string>();
+    const auto value = entry.second.As<std::string>();
+    if (name && value) texts_.emplace(*name, *value);
+  }
+}
+
 }  // namespace game
 
 game::StringStore lua::Convert<game::StringStore>::Get(lua_State* L, int index) {
   game::StringStore store;
   store.table_ = Convert<Table>::Get(L, index);
-  for (const auto& entry : store.table_.Entries()) {
-    const auto name = entry.first.As<std::string>();
-    const auto value = entry.second.As<std::string>();
-    if (name && value) store.texts_.emplace(*name, *value);
-  }
+  store.KeepScriptTexts();
   return store;
 }
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// Texts by name. Scripts see the store as one live table; what they put into it directly lasts as long as their state.
+/// Texts by name. Scripts see the store as one live table.
 class StringStore {
  public:
   void AddValue(const std::string& name, const std::string& value);
@@ -16,6 +16,8 @@ class StringStore {
   std::optional<std::string> GetValue(const std::string& name) const;
   void RemoveValue(const std::string& name);
   void Clear();
+  /// Takes over the texts that the table holds now, so that they outlast its state.
+  void KeepScriptTexts();
 
  private:
   friend lua::Convert<StringStore>;

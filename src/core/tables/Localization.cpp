@@ -60,12 +60,8 @@ std::string NameOf(const Catalogue<Key>& catalogue, const Key& key) {
   return id ? Localization::text(*id) : "";
 }
 
-std::string CellAt(const TableUtil& table, int record, int column) {
-  return column < table.GetFieldsNum() ? table.GetValue(record, column) : "";
-}
-
 std::optional<int> IdAt(const TableUtil& table, int record, int column, const std::string& fileName) {
-  const std::string cell = CellAt(table, record, column);
+  const std::string cell = table.Cell(record, column);
   const auto id = ParseInt(cell);
   if (!id) DebugLog::Error("[Localization] {0}: the id \"{1}\" is no integer", fileName, cell);
   return id;
@@ -77,7 +73,7 @@ bool LoadCatalogue(const std::string& fileName, Catalogue<std::string>& byCode, 
   for (int record = 0; record < table.GetRecordsNum(); ++record) {
     const auto id = IdAt(table, record, 1, fileName);
     if (!id) continue;
-    const auto cell = [&](int column) { return CellAt(table, record, column); };
+    const auto cell = [&](int column) { return table.Cell(record, column); };
     // Logging runs scripts, which may have dropped the tables.
     if (!byCode || !byId) return false;
     byCode->try_emplace(cell(0), std::vector{cell(1), cell(2), cell(3), cell(4)});
@@ -93,7 +89,7 @@ bool LoadTexts(const std::string& folder) {
   std::unordered_map<int, std::string> texts;
   for (int record = 0; record < table.GetRecordsNum(); ++record) {
     const auto id = IdAt(table, record, 0, prefix + kTextFile);
-    if (id && !texts.try_emplace(*id, ReplaceAll(CellAt(table, record, 1), "\\n", "\n")).second) {
+    if (id && !texts.try_emplace(*id, ReplaceAll(table.Cell(record, 1), "\\n", "\n")).second) {
       DebugLog::Error("{0}localize.zqt存在重复的语言包，Id:{1}", prefix, *id);
     }
   }

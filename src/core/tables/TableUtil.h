@@ -19,6 +19,8 @@ class TableUtil {
 
   /// A column beyond the row reads on into the next; a position outside the table throws.
   const std::string& GetValue(int recordLine, int columNum) const;
+  /// The same, but empty for a column that the table lacks.
+  std::string Cell(int record, int column) const { return column < GetFieldsNum() ? GetValue(record, column) : ""; }
   const std::string& GetColumn(int columnNum) const { return mColumns.at(columnNum); }
 
   int GetRecordsNum() const { return mColumns.empty() ? 0 : static_cast<int>(mDataBuf.size() / mColumns.size()); }

@@ -61,7 +61,29 @@ std::string Write(Decimal number, std::size_t leastDigits, bool grouped) {
   return (number.negative ? "-" : "") + whole + (number.fraction.empty() ? "" : ".") + number.fraction;
 }
 
-/// In a picture "0" is a digit that always shows and "#" one that shows when it matters.
+double AsDouble(const FormatArg::Integer& number) {
+  return static_cast<double>(number.magnitude) * (number.negative ? -1 : 1);
+}
+double AsDouble(double number) { return number; }
+
+/// Moves the digits, since a product could round or overflow.
+template <class Number>
+Decimal ToPercent(const Number& number, int places) {
+  Decimal decimal = ToDecimal(number, places + 2);
+  decimal.whole += decimal.fraction.substr(0, 2);
+  decimal.fraction.erase(0, 2);
+  decimal.whole.erase(0, std::min(decimal.whole.find_first_not_of('0'), decimal.whole.size() - 1));
+  return decimal;
+}
+
+/// The exponent has at least three digits.
+std::string WriteScientific(double number, int places, char letter) {
+  const std::string text = fmt::format("{:.{}e}", number, places);
+  const std::size_t mark = text.find('e');
+  return fmt::format("{}{}{:+04}", text.substr(0, mark), letter, *ParseInt(text.substr(mark + 1)));
+}
+
+/// In a picture "0" is a digit that always shows and "#" one that shows when it matters; "%" asks for hundredths.
 template <class Number>
 std::string WritePicture(const Number& number, std::string_view picture) {
   const std::size_t begin = picture.find_first_of("0#");
@@ -72,7 +94,8 @@ std::string WritePicture(const Number& number, std::string_view picture) {
   const std::string_view fraction = point < end ? picture.substr(point + 1, end - point - 1) : "";
   const auto zeros = [](std::string_view part) { return std::size_t(std::count(part.begin(), part.end(), '0')); };
 
-  Decimal decimal = ToDecimal(number, static_cast<int>(fraction.size()));
+  const auto places = static_cast<int>(fraction.size());
+  Decimal decimal = picture.find('%') == std::string_view::npos ? ToDecimal(number, places) : ToPercent(number, places);
   while (decimal.fraction.size() > zeros(fraction) && decimal.fraction.back() == '0') decimal.fraction.pop_back();
   const bool grouped = whole.find(',') != std::string_view::npos;
   return fmt::format("{}{}{}", picture.substr(0, begin), Write(decimal, zeros(whole), grouped), picture.substr(end));
@@ -93,6 +116,8 @@ std::string WriteNumber(const Number& number, std::string_view format) {
 
   const char kind = ToUpper(format.substr(0, 1))[0];
   if (kind == 'F' || kind == 'N') return Write(ToDecimal(number, precision.value_or(2)), 1, kind == 'N');
+  if (kind == 'P') return Write(ToPercent(number, precision.value_or(2)), 1, true) + " %";
+  if (kind == 'E') return WriteScientific(AsDouble(number), precision.value_or(6), format[0]);
   if constexpr (kWhole) {
     const int digits = std::max(precision.value_or(1), 1);
     if (kind == 'D' || kind == 'G') return Write(ToDecimal(number, 0), kind == 'D' ? digits : 1, false);

@@ -165,7 +165,7 @@ void SoundManager::ReadTable() {
   TableUtil table;
   if (!table.OpenFromData("audio.zqt")) return;
   for (int row = 0; row < table.GetRecordsNum(); ++row) {
-    const auto cell = [&](Column column) { return column < table.GetFieldsNum() ? table.GetValue(row, column) : ""; };
+    const auto cell = [&](Column column) { return table.Cell(row, column); };
     const std::optional<int> id = ParseInt(cell(kId));
     const AudioType type{ParseInt(cell(kChannel)).value_or(0)};
     const AudioConfig config{type, cell(kBundle), cell(kAsset), cell(kOverlay) == "1"};

@@ -5,6 +5,8 @@
 #include "core/files/FileTools.h"
 #include "core/files/PathUtil.h"
 #include "core/log/DebugLog.h"
+#include "core/settings/Global.h"
+#include "core/settings/StringStore.h"
 #include "core/text/StringUtil.h"
 #include "core/text/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +14,7 @@
 #include "framework/lua/LuaLoader.h"
 #include "framework/lua/LuaLooper.h"
 #include "framework/lua/NativeModules.h"
+#include "framework/util/ValueText.h"
 
 namespace game {
 
@@ -40,6 +43,7 @@ void LuaManager::Reload() {
 }
 
 void LuaManager::Close() {
+  engine::Guarded([] { Global::ShareVars().KeepScriptTexts(); });
   // Closing runs the scripts' finalisers, and one of those may have asked for a new state.
   while (m_LuaState) {
     if (m_LuaLooper) m_LuaLooper->Destroy();
@@ -142,7 +146,9 @@ void LuaManager::Describe(meta::Class<LuaManager, MonoSingleton<LuaManager>>& c)
     return self.GetFunction(funcName, beLogMiss.value_or(true));
   });
   c.Method<&LuaManager::GetTable>("GetTable");
-  c.Method<&LuaManager::CallFunction>("CallFunction");
+  c.Method("CallFunction", [](LuaManager& self, std::string_view funcName, const ValueList& args) {
+    self.CallFunction(funcName, Items(args));
+  });
   c.Method("CallFunction", [](LuaManager& self, std::string_view funcName, const lua::Rest& args) {
     self.CallFunction(funcName, args);
   });

@@ -1,10 +1,11 @@
 #include "framework/net/NameLookup.h"
 
+#include <array>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
+#include <netdb.h>
 
 namespace game {
 
@@ -14,13 +15,25 @@ struct NameLookup::Listener {
   std::mutex mutex;
 };
 
+/// On the C library alone: an abandoned look-up may return while the process exits, when the statics of a C++ library,
+/// such as Asio's error categories, are already destroyed.
 std::vector<std::string> NameLookup::SystemResolver(const std::string& host) {
-  // The system would take an empty name for this machine.
-  if (host.empty()) throw std::system_error(asio::error::host_not_found);
-  asio::io_context context;
+  // The system would take an empty name for this machine, and a name with a zero byte for its beginning.
+  if (host.empty() || host.find('\0') != std::string::npos) throw std::runtime_error(gai_strerror(EAI_NONAME));
+
+  const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+  addrinfo* first = nullptr;
+  if (const int error = getaddrinfo(host.c_str(), nullptr, &wanted, &first)) {
+    throw std::runtime_error(gai_strerror(error));
+  }
+  const std::unique_ptr<addrinfo, void (*)(addrinfo*)> entries(first, freeaddrinfo);
+
   std::vector<std::string> addresses;
-  for (const auto& entry : asio::ip::tcp::resolver(context).resolve(host, "0", asio::ip::tcp::resolver::flags())) {
-    addresses.push_back(entry.endpoint().address().to_string());
+  for (const addrinfo* entry = first; entry != nullptr; entry = entry->ai_next) {
+    std::array<char, NI_MAXHOST> text{};
+    if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0) {
+      addresses.emplace_back(text.data());
+    }
   }
   return addresses;
 }

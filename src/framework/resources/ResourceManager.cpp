@@ -98,7 +98,10 @@ AssetRef<AssetBundleInfo> ResourceManager::GetLoadedAssetBundle(const std::strin
 }
 
 AssetRef<AssetBundleInfo> ResourceManager::LoadAssetBundle(std::string_view assetBundleName, int refCount) {
-  const std::string fullName = RequireRealAssetPath(assetBundleName);
+  return OpenWithDependencies(RequireRealAssetPath(assetBundleName), refCount);
+}
+
+AssetRef<AssetBundleInfo> ResourceManager::OpenWithDependencies(const std::string& fullName, int refCount) {
   const bool wasLoaded = GetLoadedAssetBundle(fullName) != nullptr;
   LoadDependencies(fullName);
   if (AssetBundleInfo* record = FindRecord(fullName)) {
@@ -121,7 +124,7 @@ ResourceManager::Names ResourceManager::NoteDependencies(const std::string& full
 void ResourceManager::LoadDependencies(const std::string& fullName) {
   for (const std::string& dependency : NoteDependencies(fullName)) {
     if (AssetBundleInfo* record = FindRecord(dependency)) record->Retain();
-    LoadAssetBundle(dependency, 1);
+    OpenWithDependencies(dependency, 1);
   }
 }
 
@@ -135,7 +138,7 @@ AssetRef<AssetBundleInfo> ResourceManager::LoadABNoDependencies(const std::strin
 
 void ResourceManager::LoadAllAssetBundle() {
   if (!m_AssetBundleNameList) throw engine::Error("The manifest is not loaded");
-  for (const std::string& name : Names(*m_AssetBundleNameList)) LoadAssetBundle(name, 1);
+  for (const std::string& name : Names(*m_AssetBundleNameList)) OpenWithDependencies(name, 1);
 }
 
 AssetRef<engine::Object> ResourceManager::Load(std::string_view assetBundleName, std::string_view assetName,
@@ -278,10 +281,20 @@ namespace {
 
 using Description = meta::Class<ResourceManager, MonoSingleton<ResourceManager>>;
 
+/// Any of the assets may be nil, so a script always gets their count `n` with them.
+ResourceManager::AssetsLoaded Counted(lua::Function func) {
+  return [func = std::move(func)](const ResourceManager::Assets& assets) {
+    func.Call(std::vector<lua::Value>(assets.begin(), assets.end()));
+  };
+}
+
 template <class T>
 void DescribeLoads(Description& c, const std::string& name) {
   c.Method<&ResourceManager::LoadAny<T>>(name);
-  c.Method<&ResourceManager::LoadAnyAsyn<T>>(name + "Asyn");
+  c.Method(name + "Asyn",
+           [](ResourceManager& self, std::string_view abName, ResourceManager::Names names, lua::Function func) {
+             self.LoadAnyAsyn<T>(abName, std::move(names), Counted(std::move(func)));
+           });
 }
 
 /// Scripts reach these fields through the class as well as through `Ins`.
@@ -309,15 +322,17 @@ void ResourceManager::Describe(Description& c) {
   c.Method<&ResourceManager::Load>("Load");
   c.Method<&ResourceManager::LoadObject>("LoadObject");
   DescribeLoads<engine::SceneObject>(c, "LoadPrefab");
-  c.Method("LoadPrefabAsyn", [](ResourceManager& self, std::string_view abName, std::string name, AssetsLoaded func) {
-    self.LoadAnyAsyn<engine::SceneObject>(abName, {std::move(name)}, std::move(func));
+  c.Method("LoadPrefabAsyn", [](ResourceManager& self, std::string_view abName, std::string name, lua::Function func) {
+    self.LoadAnyAsyn<engine::SceneObject>(abName, {std::move(name)}, Counted(std::move(func)));
   });
   DescribeLoads<engine::Sprite>(c, "LoadSprite");
   DescribeLoads<engine::Texture>(c, "LoadTexture");
   DescribeLoads<engine::Material>(c, "LoadMaterial");
   DescribeLoads<engine::Shader>(c, "LoadShader");
   DescribeLoads<engine::AudioClip>(c, "LoadAudioClip");
-  c.Method<&ResourceManager::PreloadScenePrefabAsyn>("PreloadScenePrefabAsyn");
+  c.Method("PreloadScenePrefabAsyn", [](ResourceManager& self, const std::string& sceneName, lua::Function func) {
+    self.PreloadScenePrefabAsyn(sceneName, Counted(std::move(func)));
+  });
   c.Method<&ResourceManager::LoadSceneAsyn>("LoadSceneAsyn");
   c.Method("UnloadAssetBundle", [](ResourceManager& self, std::string_view abName, std::optional<bool> /*isThorough*/) {
     self.UnloadAssetBundle(abName);

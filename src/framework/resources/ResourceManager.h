@@ -126,6 +126,9 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   AssetRef<AssetBundleInfo> AddRecord(const std::string& fullName, engine::AssetBundle& bundle, int refCount);
   /// What the manifest lists, direct and indirect; also noted in `m_Dependencies` the first time.
   Names NoteDependencies(const std::string& fullName);
+  /// The manifest's own names come here unresolved: as a bare name, "ui.bundle" could find "a/ui.bundle", which may be
+  /// the very bundle that depends on it.
+  AssetRef<AssetBundleInfo> OpenWithDependencies(const std::string& fullName, int refCount);
   void LoadDependencies(const std::string& fullName);
   void ReleaseOnce(const std::string& fullName);
   bool IsRequested(const std::string& fullName) const;

@@ -18,7 +18,7 @@ std::string LogText(const lua::Value& str, std::span<const lua::Value> args) {
 /// A script gives a format's arguments as one sequence or one by one.
 template <auto Writer>
 void DescribeWriter(meta::Class<Util>& c, std::string_view name) {
-  c.Static<Writer>(name);
+  c.Static(name, [](const lua::Value& str, const ValueList& args) { Writer(str, Items(args)); });
   c.Static(name, [](const lua::Value& str, const lua::Rest& args) { Writer(str, args); });
 }
 
@@ -72,7 +72,9 @@ void Util::Describe(meta::Class<Util>& c) {
   DescribeWriter<&LogError>(c, "LogError");
   c.Static<&ChangeMessages<&RegisterMessage>>("RegisterMessage");
   c.Static<&ChangeMessages<&RemoveMessage>>("RemoveMessage");
-  c.Static<&CallMethod>("CallMethod");
+  c.Static("CallMethod", [](std::string_view module, std::string_view func, const ValueList& args) {
+    CallMethod(module, func, Items(args));
+  });
   c.Static("CallMethod", [](std::string_view module, std::string_view func, const lua::Rest& args) {
     CallMethod(module, func, args);
   });

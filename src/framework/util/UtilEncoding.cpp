@@ -1,7 +1,8 @@
+#include <locale>
+
 #include <utf8.h>
 
 #include "core/text/StringUtil.h"
-#include "core/text/Text.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/meta/Class.h"
@@ -38,10 +39,20 @@ std::optional<std::basic_string<Unit>> MarkedUnits(std::string_view bytes) {
   return units;
 }
 
+/// Beyond ASCII too, whatever locale the process runs in.
+std::string LowerCase(std::string_view text) {
+  const std::locale unicode(std::locale::classic(), "C.UTF-8", std::locale::ctype);
+  std::string lowered;
+  for (size_t offset = 0; offset < text.size();) {
+    engine::AppendCharacter(lowered, std::tolower(static_cast<wchar_t>(engine::NextCharacter(text, offset)), unicode));
+  }
+  return lowered;
+}
+
 }  // namespace
 
 std::string Util::Md5(std::string_view source) { return engine::Md5Hex(source); }
-std::string Util::MD5ForPHP(std::string_view stringToHash) { return Md5(ToLower(stringToHash)); }
+std::string Util::MD5ForPHP(std::string_view stringToHash) { return Md5(LowerCase(stringToHash)); }
 
 std::string Util::Md5file(const std::string& file) {
   try {

@@ -113,7 +113,8 @@ void Util::SetInlineTagConverter(std::function<std::string(std::string_view, int
 void Util::DescribeText(meta::Class<Util>& c) {
   c.Static<&String2Array>("String2Array");
   c.Static<&Uid>("Uid");
-  c.Static<&StringFormat>("StringFormat");
+  c.Static("StringFormat",
+           [](std::string_view format, const ValueList& args) { return StringFormat(format, Items(args)); });
   c.Static("StringFormat", [](std::string_view format, const lua::Rest& args) { return StringFormat(format, args); });
   c.Static<&GetCharWidth>("GetCharWidth");
   c.Static<&RemoveEmoji>("RemoveEmoji");

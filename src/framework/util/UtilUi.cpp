@@ -1,4 +1,5 @@
 #include "core/text/Parse.h"
+#include "engine/base/Service.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -17,7 +18,9 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-std::function<bool(engine::SceneObject&, int)> dropHandler;
+struct DropTargets {
+  std::function<bool(engine::SceneObject&, int)> handler;
+};
 
 RectTransform* RectOf(Util::Node node) { return node.get() ? RectTransform::Of(*node.get()) : nullptr; }
 
@@ -93,13 +96,16 @@ void Util::SetTextWithEllipsis(engine::Text* textComponent, std::string_view val
 }
 
 bool Util::FireUIDroperEvent(Vector2 screenPos, int customId) {
+  const auto& dropHandler = engine::Service<DropTargets>().handler;
   for (engine::SceneObject* object : engine::EventSystem::RaycastAll(screenPos)) {
     if (dropHandler && dropHandler(*object, customId)) return true;
   }
   return false;
 }
 
-void Util::SetDropHandler(std::function<bool(engine::SceneObject&, int)> handler) { dropHandler = std::move(handler); }
+void Util::SetDropHandler(std::function<bool(engine::SceneObject&, int)> handler) {
+  engine::Service<DropTargets>().handler = std::move(handler);
+}
 
 void Util::PlayTouchEffect(Vector2 touchpos, int touchType) {
   LuaFun::GameButtonTouchEffect().Call(touchpos, touchType);
@@ -135,6 +141,8 @@ void Util::DescribeUi(meta::Class<Util>& c) {
   c.Static<&Util::SetUIArea>("SetUIArea");
   c.Static<&Util::SetTextWithEllipsis>("SetTextWithEllipsis");
   c.Static<&Util::FireUIDroperEvent>("FireUIDroperEvent");
+  c.Static("FireUIDroperEvent",
+           [](Vector3 screenPos, int customId) { return FireUIDroperEvent(Vector2(screenPos), customId); });
   c.Static<&Util::PlayTouchEffect>("PlayTouchEffect");
   c.Static<&Util::TweenPlay>("TweenPlay");
   c.Static<&Util::TweenPause>("TweenPause");

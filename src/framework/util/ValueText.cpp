@@ -4,6 +4,7 @@
 
 #include "core/text/Format.h"
 #include "engine/meta/Class.h"
+#include "framework/lua/LuaManager.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,10 @@ FormatArg ToFormatArg(const lua::Value& value, std::string& storage) {
   if (const engine::Object* object = value.AsObject()) return storage = meta::SimpleName(typeid(*object));
   if (value.As<lua::Table>()) return "table";
   if (value.As<lua::Function>()) return "function";
-  return storage = value.As<std::string>().value_or("userdata");
+  if (const auto text = value.As<std::string>()) return storage = *text;
+
+  LuaManager* host = LuaManager::Existing();
+  return storage = host ? host->GetFunction("tostring", false).Call<std::string>(value) : "userdata";
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace {
 using Listener = EventTriggerListener;
 
 /// Publishes the list "on<event>" and the handler "On<event>" that runs it.
-template <auto List, auto Handler>
+template <auto List, class Data = engine::PointerEventData>
 void Relay(meta::Class<Listener, engine::EventTrigger>& c, const std::string& event) {
   c.Field<List>("on" + event, Script);
-  c.Method<Handler>("On" + event);
+  c.Method("On" + event, [](Listener& self, Data* data) { (self.*List)(self.gameObject(), data); });
 }
 
 }  // namespace
@@ -22,23 +22,23 @@ void EventTriggerListener::Describe(meta::Class<EventTriggerListener, EventTrigg
     PublishCallbackType("ClientFramework.EventTriggerListener", name);
   }
   c.Static<&Listener::Get>("Get");
-  Relay<&Listener::onPointerEnter, &Listener::OnPointerEnter>(c, "PointerEnter");
-  Relay<&Listener::onPointerExit, &Listener::OnPointerExit>(c, "PointerExit");
-  Relay<&Listener::onPointerDown, &Listener::OnPointerDown>(c, "PointerDown");
-  Relay<&Listener::onPointerUp, &Listener::OnPointerUp>(c, "PointerUp");
-  Relay<&Listener::onPointerClick, &Listener::OnPointerClick>(c, "PointerClick");
-  Relay<&Listener::onInitializePotentialDrag, &Listener::OnInitializePotentialDrag>(c, "InitializePotentialDrag");
-  Relay<&Listener::onBeginDrag, &Listener::OnBeginDrag>(c, "BeginDrag");
-  Relay<&Listener::onDrag, &Listener::OnDrag>(c, "Drag");
-  Relay<&Listener::onEndDrag, &Listener::OnEndDrag>(c, "EndDrag");
-  Relay<&Listener::onDrop, &Listener::OnDrop>(c, "Drop");
-  Relay<&Listener::onScroll, &Listener::OnScroll>(c, "Scroll");
-  Relay<&Listener::onUpdateSelected, &Listener::OnUpdateSelected>(c, "UpdateSelected");
-  Relay<&Listener::onSelect, &Listener::OnSelect>(c, "Select");
-  Relay<&Listener::onDeselect, &Listener::OnDeselect>(c, "Deselect");
-  Relay<&Listener::onMove, &Listener::OnMove>(c, "Move");
-  Relay<&Listener::onSubmit, &Listener::OnSubmit>(c, "Submit");
-  Relay<&Listener::onCancel, &Listener::OnCancel>(c, "Cancel");
+  Relay<&Listener::onPointerEnter>(c, "PointerEnter");
+  Relay<&Listener::onPointerExit>(c, "PointerExit");
+  Relay<&Listener::onPointerDown>(c, "PointerDown");
+  Relay<&Listener::onPointerUp>(c, "PointerUp");
+  Relay<&Listener::onPointerClick>(c, "PointerClick");
+  Relay<&Listener::onInitializePotentialDrag>(c, "InitializePotentialDrag");
+  Relay<&Listener::onBeginDrag>(c, "BeginDrag");
+  Relay<&Listener::onDrag>(c, "Drag");
+  Relay<&Listener::onEndDrag>(c, "EndDrag");
+  Relay<&Listener::onDrop>(c, "Drop");
+  Relay<&Listener::onScroll>(c, "Scroll");
+  Relay<&Listener::onUpdateSelected, engine::BaseEventData>(c, "UpdateSelected");
+  Relay<&Listener::onSelect, engine::BaseEventData>(c, "Select");
+  Relay<&Listener::onDeselect, engine::BaseEventData>(c, "Deselect");
+  Relay<&Listener::onMove, engine::AxisEventData>(c, "Move");
+  Relay<&Listener::onSubmit, engine::BaseEventData>(c, "Submit");
+  Relay<&Listener::onCancel, engine::BaseEventData>(c, "Cancel");
 }
 
 }  // namespace game

@@ -79,14 +79,23 @@ TEST_F(LuaManagerTest, CallsByNameTakeOneToNineArguments) {
     ClientFramework.Util.CallMethod("T", "f", "one")
     host:CallFunction("T.f")
     host:CallFunction("T.f", {})
+    host:CallFunction("T.f", nil)
+    ClientFramework.Util.CallMethod("T", "f", nil)
     host:CallFunction("T.f", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)
     host:CallFunction("T.absent")
     assert(host:GetTable("T") == T and host:GetFunction("T.f") == T.f and host:GetFunction("T.g", false) == nil)
   )");
   LuaFun::Call("T.f", std::vector<lua::Value>{1, 2});
   EXPECT_EQ(Lua<std::string>("return table.concat(calls, ' ')"), "3 9 1 1");
-  EXPECT_EQ(TakeLogged("CallArgs is null !"), 3);
+  EXPECT_EQ(TakeLogged("CallArgs is null !"), 5);
   EXPECT_EQ(TakeLogged("not exists"), 0);
+}
+
+TEST_F(LuaManagerTest, ARestartKeepsWhatScriptsDidToTheSharedTable) {
+  Boot();
+  Lua("Global.AddValue('gone', '1') Global.ShareVars.gone, Global.ShareVars.kept = nil, 'yes'");
+  Restart();
+  EXPECT_EQ(Lua<std::string>("return Global.GetValue('gone') .. Global.GetValue('kept')"), "yes");
 }
 
 TEST_F(LuaManagerTest, TheLogHookHearsEverythingButItself) {

@@ -1,5 +1,7 @@
+#include "engine/platform/Png.h"
 #include "engine/platform/Time.h"
 #include "support/GameTest.h"
+#include "support/Sounds.h"
 
 namespace game {
 namespace {
@@ -34,7 +36,7 @@ class ResourceManagerTest : public support::GameTest {
           {"lua/Main.lua", R"(
             res, calls, GameApp = ClientFramework.ResourceManager.Ins, {}, {}
             function record(label) return function(assets)
-              for i = 1, assets and (assets.n or #assets) or 0 do label = label .. ":" .. (assets[i] and assets[i].name or "nil") end
+              for i = 1, assets and assets.n or 0 do label = label .. ":" .. (assets[i] and assets[i].name or "nil") end
               calls[#calls + 1] = label
             end end
           )"}});
@@ -112,6 +114,36 @@ TEST_F(ResourceManagerTest, WhatIsMissingGivesNilAndItsLine) {
   EXPECT_EQ(TakeLogged("资源找不到:AB包x/c，资源名称"), 2);
   EXPECT_EQ(TakeLogged("资源AB包找不到:[" + Packed("x/d.bundle") + "]"), 1);
   EXPECT_EQ(TakeLogged("LoadAB_NoDependencies is null path:["), 1);
+}
+
+using ResourceContentTest = support::GameTest;
+
+TEST_F(ResourceContentTest, ADependencyIsNotMistakenForABundleOfTheSameLastName) {
+  meta::Register<Needs>();
+  Boot({{"assets/a/ui/A.prefab", Needing("A", "ui:B")}, {"assets/ui/B.prefab", R"({"name": "B"})"}});
+  EXPECT_EQ(ResourceManager::Ins()->LoadPrefab("a/ui", "A")->GetComponent<Needs>()->other->name, "B");
+}
+
+TEST_F(ResourceContentTest, EveryKindOfAssetLoadsAtOnceAndOverFrames) {
+  Boot({{"assets/art/icon.png", engine::EncodePng(1, 1, std::vector<uint8_t>(4, 255))},
+        {"assets/art/skin.mat", R"({"shader": "Lit"})"},
+        {"assets/art/glow.shader", "{}\n#fragment\nvoid main() {}"},
+        {"assets/art/ping.wav", support::ToneFile(0.1)}});
+  Lua(R"(
+    res, answered = ClientFramework.ResourceManager.Ins, 0
+    local names = { Sprite = "icon", Texture = "icon", Material = "skin", Shader = "glow", AudioClip = "ping" }
+    for kind, name in pairs(names) do
+      res["Load" .. kind .. "Asyn"](res, "art", { name }, function(assets)
+        assert(assets[1].name == name, kind)
+        assert(assets[1] == res["Load" .. kind](res, "art", name), kind)
+        assert(assets[1] == res:Load("art", name, Engine[kind]), kind)
+        answered = answered + 1
+      end)
+    end
+  )");
+  Step(20);
+  EXPECT_EQ(Lua<int>("return answered"), 5);
+  EXPECT_EQ(Lua<std::string>("return res:LoadObject('art', 'skin').name"), "skin");
 }
 
 TEST_F(ResourceManagerTest, RequestsAreServedInOrderAlsoAfterOneFails) {

@@ -96,6 +96,8 @@ TEST_F(UtilTest, FormatsAndFiltersText) {
       {"StringFormat('{0}-{2}', { 'x' })", "x-NULL"},
       {"StringFormat('{0:D2} {1:F1} {2,5}|', 7, 0.25, true)", "07 0.3  True|"},
       {"StringFormat('{{0}}', {}) .. StringFormat('{0}')", "{{0}}{0}"},
+      {"StringFormat('{0}-{1}', nil)", "{0}-{1}"},
+      {"MD5ForPHP('ÄBC中') == Md5('äbc中')", "true"},
       {"Uid('s1_p2_1001') .. Uid('7') .. Uid('a_')", "10017"},
       {"table.concat(String2Array('a中'), '|') .. #String2Array('😀')", "a|中2"},
       {"GetCharWidth('a中😀') .. GetCharWidth(nil)", "70"},

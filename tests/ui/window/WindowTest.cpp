@@ -86,6 +86,9 @@ TEST_F(WindowTest, PressesReachThePanelsTouchEffectAndAListenersCallbacks) {
   Lua(R"(local spot = Engine.SceneObject.Find('Spot')
          local listener = ClientFramework.EventTriggerListener.Get(spot)
          assert(listener == ClientFramework.EventTriggerListener.Get(spot))
+         listener.onSubmit:Add(function(go, data) submitted = go == spot and data == nil end)
+         listener:OnSubmit(nil)
+         assert(submitted)
          listener.onPointerClick:Add(function(go, data) clicked = go.name .. data.position.x end))");
   Tap({670, 375});
   EXPECT_EQ(Lua<std::string>("return clicked .. ' ' .. touch"), "Spot670 660,100");
