@@ -1,5 +1,13 @@
 #include "actions/Register.h"
 
+#include "actions/curves/CurvlHelper.h"
+#include "actions/events/ActionHelper.h"
+#include "actions/events/CameraLookAt.h"
+#include "actions/events/ControlEvents.h"
+#include "actions/events/ModifyTransform.h"
+#include "actions/events/ObjectEvents.h"
+#include "actions/events/OnTrigger.h"
+#include "actions/events/SlotEvents.h"
 #include "actions/timeline/ActionManager.h"
 #include "actions/timeline/DurationEvent.h"
 #include "actions/timeline/TickEvent.h"
@@ -18,6 +26,10 @@ void UpdateActions(int deltaMs) {
 void RegisterActions() {
   RegisterFramework();
   meta::Register<ActionManager, ActionUser, AssetLoader, Track, TickCondition, DurationCondition>();
+  meta::Register<PlaySubAction, Unstoppable, StopAction, StopConflictActions, StopTrack, StopMultipleTracks>();
+  meta::Register<FindGameObjectDuration, GetSubObjectDuration, GetSubObjectTick, BreakPoint, OnTrigger>();
+  meta::Register<DestroyObject, SetObjActiveTick, SetTagLayer, SetVisibility, ModifyTransform, CameraLookAt>();
+  meta::Register<ActionHelper, TriggerHelper, CurvlHelper>();
 
   GameManager::SetBaseSystem(BaseSystem::Actions, {.update = UpdateActions});
 }
