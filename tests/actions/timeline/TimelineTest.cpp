@@ -1,10 +1,9 @@
-#include <random>
-
 #include "actions/ActionTest.h"
 #include "actions/timeline/DurationEvent.h"
 #include "actions/timeline/TickEvent.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/game/GameManager.h"
+#include "support/Mutator.h"
 
 namespace game {
 namespace {
@@ -274,20 +273,16 @@ TEST_F(Timeline, AParameterReachesTheBoundFieldsOfItsOwnCopyOnly) {
   EXPECT_EQ(Calls(), "earlier default");
 }
 
-TEST_F(Timeline, NoMutationOfAFileBringsThePlayerDown) {
+TEST_F(Timeline, WhateverAFileSaysEachEventThatIsEnteredIsLeft) {
   const std::string tracks =
       TrackOf("Hum", At("a", 0, 700) + At("b", 100, 700) + At("c", 100, 200)) +
       TrackOf("Hum", R"(<Condition id="0" status="true"/>)" + At("d", 1, 1)) +
       TrackOf("Beep", R"(<Int name="time" value="5"/>)" + At("e", 300) + At("f", 1), kCompletion);
   const std::string valid = R"(<Project><Action length="1" loop="false">)" + tracks + "</Action></Project>";
-  const char* const splinters[] = {"", "-", "9e9", "e38", "<", "\"", "\xFF", "2147483647"};
-  std::mt19937 random(7);
+  support::Mutator mutator(7);
   int played = 0;
   for (int round = 0; round < 1500; ++round) {
-    std::string xml = valid;
-    // Half of the damage hits the start of a value, where it mostly leaves the file readable.
-    const std::size_t anywhere = random() % xml.size();
-    xml.replace(round % 2 == 0 ? anywhere : xml.find("=\"", anywhere) + 2, random() % 2, splinters[random() % 8]);
+    const std::string xml = mutator.DamageText(valid);
     WriteFile("a", xml);
     played += Play("a") ? 1 : 0;
     for (const int step : {150, 150, INT_MAX}) Advance(step);

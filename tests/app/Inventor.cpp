@@ -1,0 +1,246 @@
+#include "app/Inventor.h"
+
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
+#include "actions/timeline/Attributes.h"
+#include "core/math/VInt3.h"
+#include "engine/base/Error.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+namespace {
+
+/// "std::vector<engine::Key<float>, …>" is a "vector" of "engine::Key<float>" and more.
+struct TypeName {
+  explicit TypeName(std::string_view spelling) {
+    const std::size_t open = std::min(spelling.find('<'), spelling.size());
+    const std::size_t scope = spelling.substr(0, open).find_last_of(':') + 1;
+    name = spelling.substr(scope, open - scope);
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    int depth = 0;
+    for (std::size_t at = open, start = open + 1; at < spelling.size(); ++at) {
+      if (spelling[at] == '<') ++depth;
+      if (depth == 1 && (spelling[at] == ',' || spelling[at] == '>')) {
+        arguments.push_back(spelling.substr(start, at - start));
+        start = at + 2;
+      }
+      if (spelling[at] == '>') --depth;
+    }
+  }
+
+  std::string_view name;
+  std::vector<std::string_view> arguments;
+};
+
+const meta::Type& ClassNamed(std::string_view name) {
+  const meta::Type* type = meta::FindType(name);
+  if (type == nullptr) throw engine::Error("There is no class {}", name);
+  return *type;
+}
+
+bool IsA(const meta::Type& type, std::string_view base) {
+  return std::any_of(type.lineage.begin(), type.lineage.end(),
+                     [&](const meta::Type* level) { return level->name == base; });
+}
+
+std::string Joined(const std::vector<std::string>& items) { return fmt::format("{}", fmt::join(items, ", ")); }
+
+/// What a component needs on its object in order to do anything.
+std::vector<const char*> CompanionsOf(const meta::Type& type) {
+  if (IsA(type, "MeshModifier")) return {"Text"};
+  if (IsA(type, "ParticleSystem")) return {"ParticleRenderer"};
+  if (IsA(type, "ParticleRenderer")) return {"ParticleSystem"};
+  if (IsA(type, "MeshRenderer")) return {"MeshFilter"};
+  if (IsA(type, "MeshFilter")) return {"MeshRenderer"};
+  if (IsA(type, "CanvasScaler")) return {"Canvas"};
+  if (IsA(type, "ImageEffect") || IsA(type, "UIModelCamera")) return {"Camera"};
+  if (IsA(type, "UiSkeletonLoader")) return {"UiSkeleton"};
+  if (IsA(type, "UIScrollPage") || IsA(type, "UICenterOnChild")) return {"Image", "UIScrollRect"};
+  if (IsA(type, "Graphic") || IsA(type, "Transform")) return {};
+  return {"Image"};
+}
+
+}  // namespace
+
+std::vector<const meta::Type*> Inventor::KindsOf(const meta::Type& base) {
+  std::vector<const meta::Type*> kinds;
+  for (const meta::Type& type : meta::AllTypes()) {
+    if (type.create && type.IsA(base)) kinds.push_back(&type);
+  }
+  return kinds;
+}
+
+std::string Inventor::Template(const meta::Type& component, const meta::Type* stranger) {
+  extremeOneIn_ = chance_.AnyOf({2, 6, 20});
+  referredTo_.clear();
+  leftBlank_ = false;
+  std::vector<std::string> components;
+  if (!IsA(component, "Transform")) {
+    components.push_back(chance_.OneIn(3) ? Component(ClassNamed("RectTransform")) : R"({"type": "RectTransform"})");
+  }
+  for (const char* companion : CompanionsOf(component)) {
+    const bool plain = companion == std::string_view("Image") && !chance_.OneIn(4);
+    components.push_back(plain ? R"({"type": "Image"})" : Component(ClassNamed(companion)));
+  }
+  components.push_back(Component(component));
+  if (stranger != nullptr) components.push_back(Component(*stranger));
+
+  std::vector<std::string> children;
+  referredTo_.insert({"Image", "Text"});
+  for (const std::string& type : referredTo_) {
+    children.push_back(
+        fmt::format(R"({{"name": "{0}", "components": [{{"type": "RectTransform"}}, {{"type": "{0}"}}]}})", type));
+  }
+  return fmt::format(R"({{"name": "Root", "components": [{{"type": "RectTransform"}}{}], "children": [
+    {{"name": "Subject", "components": [{}], "children": [{}]}}]}})",
+                     IsA(component, "CanvasScaler") ? "" : R"(, {"type": "Canvas"})", Joined(components),
+                     Joined(children));
+}
+
+std::string Inventor::Component(const meta::Type& type) {
+  std::vector<std::string> keys = Fields(type);
+  keys.insert(keys.begin(), fmt::format(R"("type": "{}")", type.fullName()));
+  return '{' + Joined(keys) + '}';
+}
+
+std::vector<std::string> Inventor::Fields(const meta::Type& type) {
+  std::vector<std::string> keys;
+  for (const meta::Field* field : type.savedFields()) {
+    if (field->name == "enabled" || chance_.OneIn(5)) continue;
+    const std::string value =
+        field->enumType() ? Member(*field->enumType()) : Value(meta::SimpleName(*field->saved->valueType));
+    keys.push_back(fmt::format(R"("{}": {})", field->name, value));
+  }
+  return keys;
+}
+
+std::string Inventor::Value(std::string_view typeName) {
+  const TypeName type(typeName);
+  if (type.name == "bool") return Bool();
+  if (type.name == "float" || type.name == "double") return Number();
+  if (type.name == "int" || type.name == "long") return Integer();
+  if (type.name == "unsigned char") return chance_.AnyOf({"0", "1", "255"});
+  if (type.name.starts_with("unsigned")) return chance_.AnyOf({"0", "1", "2", "4294967295"});
+  if (type.name == "basic_string") return '"' + Text() + '"';
+  if (type.name == "optional") return Value(type.arguments[0]);
+  if (type.name == "Ref" || type.name == "AssetRef") {
+    const meta::Type* target = meta::FindType(TypeName(type.arguments[0]).name);
+    leftBlank_ |= target == nullptr;
+    return target ? Reference(*target, type.name == "AssetRef") : "null";
+  }
+  if (type.name == "Key") {
+    const std::string time = Number();
+    return '[' + time + ", " + Value(type.arguments[0]) + ']';
+  }
+  if (type.name == "vector" || type.name == "map") {
+    std::vector<std::string> items(chance_.Below(4));
+    for (std::string& item : items) {
+      if (type.name == "map") item = '"' + Text() + "\": ";
+      item += Value(type.arguments[type.name == "map" ? 1 : 0]);
+    }
+    return type.name == "map" ? '{' + Joined(items) + '}' : '[' + Joined(items) + ']';
+  }
+  for (const meta::EnumType& known : meta::AllEnums()) {
+    if (known.name == type.name) return Member(known);
+  }
+  const meta::Type* record = meta::FindType(type.name);
+  leftBlank_ |= record == nullptr;
+  return record ? '{' + Joined(Fields(*record)) + '}' : "{}";
+}
+
+std::string Inventor::Reference(const meta::Type& type, bool mayBeAsset) {
+  if (type.name == "AnimationClip" && chance_.OneIn(2)) return '{' + Joined(Fields(type)) + R"(, "name": "idle"})";
+  const std::map<std::string, std::vector<const char*>> stock = {
+      {"Texture", {"picture"}}, {"Sprite", {"picture", "sliced"}},   {"Material", {"paint"}},
+      {"Shader", {"glow"}},     {"AnimationClip", {"flag/wave"}},    {"Mesh", {"flag"}},
+      {"AudioClip", {"tone"}},  {"TextAsset", {"bones", "regions"}}, {"SceneObject", {"thing"}}};
+  const bool isPlace = type.name == "SceneObject" || type.IsA(meta::TypeOf<engine::Transform>());
+  if (mayBeAsset && stock.contains(type.name) && (!isPlace || chance_.OneIn(2))) {
+    return fmt::format(R"({{"asset": "stock:{}"}})", chance_.AnyOf(stock.at(type.name)));
+  }
+  // The subject itself and its parent make cycles of what is meant to be a part.
+  if (isPlace)
+    return fmt::format(R"({{"ref": "{}"}})", chance_.AnyOf({"", "Subject", "Subject/Image", "Subject/Text"}));
+  const auto kinds = KindsOf(type);
+  if (!type.IsA(meta::TypeOf<engine::Component>()) || kinds.empty() || chance_.OneIn(8)) return "null";
+  return fmt::format(R"({{"ref": "Subject/{}"}})", *referredTo_.insert(chance_.AnyOf(kinds)->fullName()).first);
+}
+
+std::string Inventor::Member(const meta::EnumType& type) {
+  return type.open && chance_.OneIn(2) ? Integer() : std::to_string(chance_.AnyOf(type.members).second);
+}
+
+std::string Inventor::Integer() {
+  return chance_.OneIn(extremeOneIn_) ? chance_.ExtremeInteger() : chance_.AnyOf({"0", "1", "1", "2", "3", "20"});
+}
+
+std::string Inventor::Number() {
+  return chance_.OneIn(extremeOneIn_) ? chance_.ExtremeNumber() : chance_.AnyOf({"0", "0.05", "0.5", "1", "2", "30"});
+}
+
+std::string Inventor::Text() {
+  return chance_.AnyOf(
+      {"", "idle", "idle", "spark", "Image", "Subject/Text", "Head", "/", "stock", "1", "{0} {9", "中文 and 😀"});
+}
+
+std::string Inventor::Track(const meta::Type& event) {
+  extremeOneIn_ = chance_.AnyOf({2, 6, 20});
+  std::string events;
+  for (std::size_t count = 1 + chance_.Below(3); count > 0; --count) {
+    events += fmt::format(R"(<Event time="{}" )", chance_.AnyOf({"0", "0.05", "0.1", "0.25"}));
+    events += fmt::format(R"(length="{}">)", chance_.AnyOf({"0", "0.1", "0.3", "2000000"}));
+    for (const meta::Field* field : event.savedFields()) events += chance_.OneIn(6) ? "" : EventField(*field);
+    events += "</Event>\n";
+  }
+  const char* when = chance_.AnyOf({"", "", "", R"(execOnActionCompleted="true")", R"(execOnForceStopped="true")"});
+  const char* condition = chance_.OneIn(8) ? R"(<Condition id="0" status="true"/>)" : "";
+  return fmt::format(R"(<Track eventType="{}" enabled="true" {}>{}{}</Track>)", event.fullName(), when, condition,
+                     events);
+}
+
+std::string Inventor::EventField(const meta::Field& field) {
+  const auto element = [&](std::string_view tag, std::initializer_list<const char*> attributes, auto value) {
+    std::string xml = fmt::format(R"(<{} name="{}")", tag, field.name);
+    for (const char* attribute : attributes) xml += fmt::format(R"( {}="{}")", attribute, value());
+    return xml + "/>";
+  };
+  const auto array = [&](std::string_view tag, auto value) {
+    std::string xml = fmt::format(R"(<Array name="{}" type="{}">)", field.name, tag);
+    for (std::size_t count = chance_.Below(4); count > 0; --count) xml += element(tag, {"value"}, value);
+    return xml + "</Array>";
+  };
+  const auto slot = [&] { return chance_.OneIn(4) ? Integer() : std::to_string(chance_.Below(3)); };
+  const auto integer = [&] { return Integer(); };
+  const auto number = [&] { return Number(); };
+  const auto text = [&] { return Text(); };
+
+  if (field.enumType())
+    return element("Enum", {"value"}, [&] { return chance_.OneIn(8) ? Integer() : Member(*field.enumType()); });
+  if (field.Attribute<ObjectTemplate>() && field.Holds<int>()) return element("TemplateObject", {"id"}, slot);
+  if (field.Holds<int>()) return element("Int", {"value"}, integer);
+  if (field.Holds<unsigned>()) return element("UInt", {"value"}, [&] { return Value("unsigned"); });
+  if (field.Holds<bool>()) return element("Bool", {"value"}, [&] { return Bool(); });
+  if (field.Holds<float>()) return element("Float", {"value"}, number);
+  if (field.Holds<std::string>()) return element("String", {"value"}, text);
+  if (field.Holds<VInt3>()) return element("Vector3i", {"x", "y", "z"}, integer);
+  if (field.Holds<engine::Vector3>()) return element("Vector3", {"x", "y", "z"}, number);
+  if (field.Holds<engine::Quaternion>()) return element("Quaternion", {"x", "y", "z", "w"}, number);
+  if (field.Holds<std::vector<int>>()) return array("Int", slot);
+  if (field.Holds<std::vector<bool>>()) return array("Bool", [&] { return Bool(); });
+  if (field.Holds<std::vector<std::string>>()) return array("String", text);
+  throw engine::Error("The inventor cannot make up the event field {}", field.name);
+}
+
+std::string Inventor::Action(const std::string& tracks) {
+  const std::string loop = Bool();
+  return fmt::format(R"(<Project><TemplateObjectList><Object objectName="self" id="0" isTemp="false"/>
+    <Object objectName="target" id="1" isTemp="false"/><Object objectName="made" id="2" isTemp="true"/></TemplateObjectList>
+    <RefParamList><Int name="hit" value="1"/></RefParamList>
+    <Action length="{}" loop="{}">{}</Action></Project>)",
+                     chance_.AnyOf({"0", "0.001", "0.3", "0.3", "0.5", "2000000"}), loop, tracks);
+}
+
+}  // namespace game

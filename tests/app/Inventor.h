@@ -1,0 +1,55 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/meta/Type.h"
+#include "support/Mutator.h"
+
+namespace game {
+
+/// Makes up templates and action files from the class descriptions, so that a new class or field is covered as soon as
+/// it is registered. The data is well-formed, but its values are anything from ordinary to extreme.
+/// It refers to the assets of the bundle "stock".
+class Inventor {
+ public:
+  explicit Inventor(support::Mutator& chance) : chance_(chance) {}
+
+  /// The registered classes below `base` that can be made.
+  static std::vector<const meta::Type*> KindsOf(const meta::Type& base);
+
+  /// A template with a component of that class, and with what that needs beside it and refers to.
+  /// A `stranger` is one more class to put on the same object.
+  std::string Template(const meta::Type& component, const meta::Type* stranger);
+  /// Whether the last template has an empty value for a class that is not described until such a value has been read.
+  bool leftBlank() const { return leftBlank_; }
+
+  /// A track of a few events of that class.
+  std::string Track(const meta::Type& event);
+  std::string Action(const std::string& tracks);
+
+ private:
+  std::string Component(const meta::Type& type);
+  std::vector<std::string> Fields(const meta::Type& type);
+  /// `typeName` is as C++ spells it.
+  std::string Value(std::string_view typeName);
+  std::string Reference(const meta::Type& type, bool mayBeAsset);
+  std::string Member(const meta::EnumType& type);
+  std::string Integer();
+  std::string Number();
+  std::string Text();
+  std::string Bool() { return chance_.OneIn(2) ? "true" : "false"; }
+
+  std::string EventField(const meta::Field& field);
+
+  support::Mutator& chance_;
+  /// One value in so many is extreme. A file of nothing but extremes would seldom get far.
+  std::size_t extremeOneIn_ = 1;
+  /// The classes of the components that the template in the making refers to.
+  std::set<std::string> referredTo_;
+  bool leftBlank_ = false;
+};
+
+}  // namespace game
