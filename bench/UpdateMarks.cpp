@@ -7,6 +7,7 @@
 #include "Marks.h"
 #include "engine/base/Error.h"
 #include "launch/content/FileList.h"
+#include "launch/download/DownloadUtility.h"
 #include "support/Program.h"
 #include "support/UpdateSite.h"
 
@@ -83,7 +84,9 @@ MARK(DownloadingAnUpdate) {
   }
   if (!site.Differences(folder / "package", folder / "data").empty()) throw engine::Error("The update failed");
   bench::AtMost(state, "a start with 30 files of 8 MiB to fetch, over curl, md5sum and sync", own / baseline, 1.5);
-  bench::AtMost(state, "growth of its peak memory, in files", (peakMebibytes - idlePeak) / kFileMebibytes, 3);
+  // The three bodies alone fill three files' room to the byte. Their transfers' buffers and stacks come on top.
+  bench::AtMost(state, "MiB of peak memory beyond the three files in flight (1 allowed for buffers and stacks)",
+                peakMebibytes - idlePeak - game::DownloadUtility::MaxThreadCount * kFileMebibytes, 1);
 }
 
 MARK(ComparingFileLists) {

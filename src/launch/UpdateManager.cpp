@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kMainScene = "scene_main";
 constexpr int kMajorWeight = 100;
 constexpr int kMostTransfers = 3;
+constexpr float kNetworkCheckSeconds = 2;
 
 int VersionOf(const std::optional<std::string>& record) { return Util::GetInt(record.value_or("0")); }
 
@@ -72,12 +73,12 @@ void UpdateManager::QuitApp() { Application::Quit(); }
 
 void UpdateManager::UpdateClicked() {
   m_AskSureUpdate = false;
-  warningBox_.Hide();
+  HideWarningBox();
 }
 
 void UpdateManager::NetworkRetry() {
   Say(UpdateText::Retrying);
-  networkBox_.ReallyHide();
+  ReallyHideNetworkBox();
   Begin();
 }
 
@@ -148,8 +149,7 @@ void UpdateManager::OnUpdateResource() {
 void UpdateManager::OnCheckUpdateUrl(const VersionFile& reply) {
   if (reply.ForcesUpdateOf(AppVersion::Parse(Application::version()), kMajorWeight)) {
     forceUpdateBox_.SetText(UpdateTexts::Of(UpdateText::TooOld));
-    forceUpdateBox_.Show();
-    return;
+    return ShowForceUpdateBox();
   }
   if (reply.IsLatest(VersionOf(LocalContent::LocalRecord()), VersionOf(LocalContent::RemoteRecord())))
     return OnInited();
@@ -165,7 +165,7 @@ Routine UpdateManager::CheckResourceToDownload() {
   engine::Guarded([&] { files = SelectFiles(); });
   if (!files) co_return OnInited();
 
-  m_downloadsize_total = finishedSize_ = 0;
+  m_downloadsize_total = finishedSize_ = transferSize_ = 0;
   for (const DownloadResInfo& file : *files) m_downloadsize_total += file.TotalSize;
   AskConsent();
   while (m_AskSureUpdate) co_await engine::EndOfFrame{};
@@ -178,7 +178,7 @@ Routine UpdateManager::CheckResourceToDownload() {
     bool arrived = false;
     co_await Fetch(file, arrived);
     if (!arrived) co_return ShowNetworkBox();
-    finishedSize_ += file.TotalSize;
+    finishedSize_ += std::exchange(transferSize_, 0);
     fetched.push_back(file.LocalPath);
   }
 
@@ -205,10 +205,10 @@ std::optional<std::vector<DownloadResInfo>> UpdateManager::SelectFiles() {
 }
 
 void UpdateManager::AskConsent() {
-  warningBox_.ReallyHide();
+  ReallyHideWarningBox();
   if (UpdateTexts::NeedsConsent(m_downloadsize_total)) {
     warningBox_.SetText(UpdateTexts::SizeQuestion(m_downloadsize_total));
-    warningBox_.Show();
+    ShowWarningBox();
   }
   m_AskSureUpdate = warningBox_.shown();
 }
@@ -224,6 +224,7 @@ Routine UpdateManager::Fetch(DownloadResInfo file, bool& arrived) {
 
 void UpdateManager::DownloadFile(const std::string& url, const std::string& file, const std::string& fileMd5) {
   transferring_ = true;
+  transferSize_ = 0;
   worker_->AddEvent({NotifyConst::UPDATE_DOWNLOAD, {url, file, fileMd5}},
                     [self = Ref<UpdateManager>(this)](const NotifyData& data) {
                       if (self) self->OnThreadDownLoadProc(data);
@@ -233,8 +234,8 @@ void UpdateManager::DownloadFile(const std::string& url, const std::string& file
 void UpdateManager::OnThreadDownLoadProc(const NotifyData& data) {
   if (data.evName == NotifyConst::UPDATE_DOWNLOAD) transferring_ = false;
   if (data.evName != NotifyConst::UPDATE_PROGRESS) return;
-  const std::int64_t received = finishedSize_ + data.evParam.at(2).As<std::int64_t>().value();
-  screen::SetText(m_uiProgressText, UpdateTexts::Progress(received, m_downloadsize_total));
+  transferSize_ = data.evParam.at(2).As<std::int64_t>().value();
+  screen::SetText(m_uiProgressText, UpdateTexts::Progress(GetDownloadSize(), m_downloadsize_total));
   screen::SetText(m_uiSpeedText, data.evParam.at(1).As<std::string>().value());
 }
 
@@ -245,6 +246,15 @@ void UpdateManager::OnInited() {
   Say(UpdateText::Entering);
   engine::SceneLoad::Now(kMainScene);
   DebugLog::Log("------------------ Update OnInited ------------------");
+}
+
+Routine UpdateManager::OnCheckNetwork() {
+  while (true) co_await engine::Seconds{kNetworkCheckSeconds};
+}
+
+Routine UpdateManager::OnLoadMainScene() {
+  while (_isRestart) co_await engine::NextFrame{};
+  engine::SceneLoad::Now(kMainScene);
 }
 
 void UpdateManager::Describe(meta::Class<UpdateManager, BaseBehaviour>& c) {

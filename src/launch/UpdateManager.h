@@ -44,6 +44,25 @@ class UpdateManager : public BaseBehaviour {
   void NetworkRetry();
   void MarketClicked();
 
+  // As those of `IUpdateApi`.
+  void ShowNetworkBox();
+  void HideNetworkBox() { networkBox_.Hide(); }
+  void ReallyHideNetworkBox() { networkBox_.ReallyHide(); }
+  void ShowWarningBox() { warningBox_.Show(); }
+  void HideWarningBox() { warningBox_.Hide(); }
+  void ReallyHideWarningBox() { warningBox_.ReallyHide(); }
+  void ShowForceUpdateBox() { forceUpdateBox_.Show(); }
+  void HideForceUpdateBox() { forceUpdateBox_.Hide(); }
+  void ReallyHideForceUpdateBox() { forceUpdateBox_.ReallyHide(); }
+
+  /// The bytes of the files that have arrived and of the transfer under way.
+  std::int64_t GetDownloadSize() const { return finishedSize_ + transferSize_; }
+
+  /// Only waits, two seconds at a time and without end.
+  static Routine OnCheckNetwork();
+  /// Loads "scene_main" without an update, once a restart is no longer pending.
+  Routine OnLoadMainScene();
+
   void Init() override;
   void OnCreate() override;
   void Start() override;
@@ -56,7 +75,6 @@ class UpdateManager : public BaseBehaviour {
   void SetVersionText();
   void CheckRestart();
   void Say(UpdateText message);
-  void ShowNetworkBox();
 
   // The steps of the update, in order.
   Routine BeginAfterRestart();
@@ -88,6 +106,7 @@ class UpdateManager : public BaseBehaviour {
   std::int64_t m_downloadsize_total = 0;
   /// Of the files that have arrived.
   std::int64_t finishedSize_ = 0;
+  std::int64_t transferSize_ = 0;
   bool transferring_ = false;
   /// The size question is open.
   bool m_AskSureUpdate = false;

@@ -8,11 +8,15 @@
 #include "engine/assets/SceneLoad.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/HostActivity.h"
 #include "engine/ui/Text.h"
 #include "framework/game/GameManager.h"
+#include "framework/net/HttpTransfer.h"
+#include "launch/UpdateManager.h"
 #include "launch/VideoPlayerMgr.h"
 #include "launch/screens/UIUpdateController.h"
 #include "launch/states/GameStateMgr.h"
+#include "sdk/QuinceSdkMgr.h"
 #include "support/GameTest.h"
 #include "support/UpdateSite.h"
 
@@ -164,6 +168,23 @@ TEST_P(BothUpdaters, TheNetworkBoxRetriesAndExits) {
   EXPECT_TRUE(Application::quitting());
 }
 
+TEST_P(BothUpdaters, ExitsThroughThePublishersSdkWhenItsBridgeExists) {
+  struct Host : engine::HostActivity {
+    engine::HostCall::Result Invoke(const engine::HostCall& call) override {
+      calls.push_back(call.method);
+      return call.expected;
+    }
+    std::vector<std::string> calls;
+  };
+  engine::HostActivity::Install(std::make_unique<Host>());
+  Application::OverrideReachability(engine::Reachability::None);
+  ASSERT_EQ(Run(), "NetworkBox");
+  QuinceSdkMgr::Ins();
+  Press("NetworkBox/Exit");
+  EXPECT_THAT(dynamic_cast<Host&>(engine::HostActivity::Current()).calls, Contains("QuitApp"));
+  EXPECT_FALSE(Application::quitting());
+}
+
 TEST_P(BothUpdaters, WeighsTheApplicationsVersionInItsOwnWay) {
   Configure("1.100.0");
   site.server.Serve("windows110.cfg", "APP_VERSION=2.0\n");
@@ -233,6 +254,36 @@ TEST_P(BothUpdaters, OutlastsAStallAndATrickle) {
   ExcuseNetworkErrors();
 }
 
+/// The server never recovers. Each case takes up to six time-outs, so these are short.
+class SlowServer : public UpdateFixture, public WithParamInterface<std::tuple<std::string, Fault>> {
+ protected:
+  SlowServer() { HttpTransfer::OverridePatience(0.05); }
+  ~SlowServer() override { HttpTransfer::OverridePatience(1); }
+
+  std::string RunWithSlow(const std::string& path) {
+    const auto& [scene, fault] = GetParam();
+    site.server.Fail(path, fault);
+    std::string outcome = Run(scene);
+    EXPECT_GT(TakeLogged(fault == Fault::Stall ? "The read timed out" : "download speed is too slow="), 0);
+    EXPECT_EQ(Local(kMap), std::nullopt);
+    ExpectNothingPromoted();
+    ExcuseNetworkErrors();
+    return outcome;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Update, SlowServer, Combine(Values("launch", "update"), Values(Fault::Stall, Fault::Trickle)),
+                         [](const auto& test) {
+                           return get<0>(test.param) + (get<1>(test.param) == Fault::Stall ? "Stall" : "Trickle");
+                         });
+
+TEST_P(SlowServer, OnTheVersionFileEndsInTheBox) { EXPECT_EQ(RunWithSlow(UpdateSite::kVersionFile), "NetworkBox"); }
+
+TEST_P(SlowServer, OnTheListStartsTheOldGame) { EXPECT_EQ(RunWithSlow(kListOnServer), "playing 1"); }
+
+TEST_P(SlowServer, OnAFileGivesItUp) {
+  EXPECT_THAT(RunWithSlow("content/" + kMap), StartsWith(get<0>(GetParam()) == "launch" ? "playing" : "NetworkBox"));
+}
+
 TEST_P(BothUpdaters, AFileThatCannotBeWrittenIsNotRecordedAsInstalled) {
   Extract();
   fs::create_directories(PathUtil::LocalPath() + kMap);
@@ -252,6 +303,19 @@ TEST_F(UpdateScene, FinishesAPromotionThatWasKilledBeforeTheList) {
   }
   ASSERT_EQ(Run("update"), "playing 2");
   EXPECT_THAT(Differences(), IsEmpty());
+}
+
+TEST_F(UpdateScene, HidesItsBoxAndEntersTheGameWithoutAnUpdateWhenTold) {
+  Application::OverrideReachability(engine::Reachability::None);
+  ASSERT_EQ(Run("update"), "NetworkBox");
+  UpdateManager& updater = *SceneObject::Find("UpdateManager")->GetComponent<UpdateManager>();
+  updater.StartRoutine(UpdateManager::OnCheckNetwork());
+  updater.HideNetworkBox();
+  EXPECT_TRUE(Part("NetworkBox"));
+  StepSeconds(2.5);
+  EXPECT_FALSE(Part("NetworkBox"));
+  updater.StartRoutine(updater.OnLoadMainScene());
+  EXPECT_EQ(Outcome(), "playing 1");
 }
 
 using LaunchPath = UpdateFixture;

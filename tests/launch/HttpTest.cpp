@@ -148,6 +148,25 @@ TEST_F(HttpTest, TheWorkerEndsEveryDownloadWithANoticeAndKeepsOnlyWholeFiles) {
   EXPECT_EQ(TakeLogged("was not downloaded"), 2);
 }
 
+TEST_F(HttpTest, TheWorkerPostsAFileAndEndsEveryUploadWithANotice) {
+  worker = SceneObject::New().AddComponent<ThreadManager>();
+  const auto upload = [&](const std::string& target, const std::string& path) {
+    finished.clear();
+    worker->AddEvent({"UpLoad", {server.Url(target), path}},
+                     [this](const NotifyData& data) { finished.push_back(data.evName); });
+    StepUntil([&] { return !finished.empty() && finished.back() == "UpLoad"; });
+    return finished;
+  };
+  const std::string report = folder().Write("re\"\r\nport", "bytes");
+  EXPECT_THAT(upload("file", report), ElementsAre("UpLoadProgress", "UpLoad"));
+  EXPECT_THAT(upload("missing", report), ElementsAre("UpLoad"));
+  EXPECT_THAT(upload("file", "/dev/zero"), ElementsAre("UpLoad"));
+  EXPECT_THAT(server.Requests("file"),
+              ElementsAre(AllOf(StartsWith("POST "), HasSubstr(R"(name="thefile"; filename="report")"),
+                                HasSubstr("x-www-form-urlencoded"), EndsWith("\nbytes"))));
+  EXPECT_EQ(TakeLogged("was not uploaded"), 2);
+}
+
 TEST_F(HttpTest, ScriptsUseTheWorker) {
   SetGlobal("url", server.Url());
   Lua(R"(

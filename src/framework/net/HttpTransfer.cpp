@@ -1,6 +1,7 @@
 #include "framework/net/HttpTransfer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -24,6 +25,8 @@ constexpr double kSlowestSpeed = 1024;
 constexpr double kSecondsBeforeSpeedCounts = 2;
 constexpr long kMostRedirects = 10;
 constexpr int kPollMs = 100;
+
+std::atomic<double> patience = 1;
 
 template <class Handle, auto Free>
 struct Freeing {
@@ -99,6 +102,12 @@ class Exchange {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.postData->size()));
       Set(CURLOPT_POSTFIELDS, request_.postData->data());
     }
+    for (const std::string& header : request_.headers) {
+      curl_slist* list = curl_slist_append(headers_.get(), header.c_str());
+      if (list == nullptr) throw engine::Error("There is no memory for the request's head");
+      if (!headers_) headers_.reset(list);
+    }
+    Set(CURLOPT_HTTPHEADER, headers_.get());
   }
 
   /// Keeps exceptions out of the library's frames.
@@ -123,7 +132,7 @@ class Exchange {
     response_ = {status, Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T)};
     bodyStart_ = Clock::now();
     bodyStartFrameTime_ = OS::time();
-    deadline_ = bodyStart_ + kReadWriteTimeout;
+    AwaitNextRead();
     if (request_.onResponse) request_.onResponse(*response_);
   }
 
@@ -131,15 +140,17 @@ class Exchange {
     if (!response_) FailWithStatus();
     if (request_.onBody) request_.onBody(bytes);
     received_ += std::ssize(bytes);
-    deadline_ = Clock::now() + kReadWriteTimeout;
+    AwaitNextRead();
     if (received_ != response_->length) CheckSpeed();
   }
+
+  void AwaitNextRead() { deadline_ = Clock::now() + duration_cast<Clock::duration>(kReadWriteTimeout * patience_); }
 
   void CheckSpeed() const {
     // The frame clock leaves out the time in which the application stood still; but a manual one may race ahead.
     const double seconds = std::min<double>(OS::time() - bodyStartFrameTime_,
                                             std::chrono::duration<double>(Clock::now() - bodyStart_).count());
-    if (seconds <= kSecondsBeforeSpeedCounts) return;
+    if (seconds <= kSecondsBeforeSpeedCounts * patience_) return;
     const double speed = static_cast<double>(received_) / seconds;
     if (speed >= kSlowestSpeed) return;
     DebugLog::Warning("_CheckSpeedTooSlow speed : {0}", static_cast<float>(speed));
@@ -159,6 +170,7 @@ class Exchange {
   [[noreturn]] void FailWithStatus() const { throw engine::Error("The server answered with status {}", Status()); }
 
   const HttpTransfer& request_;
+  const double patience_ = patience;
   char errorText_[CURL_ERROR_SIZE] = {};
   std::exception_ptr failure_;
   std::optional<HttpResponse> response_;
@@ -166,6 +178,7 @@ class Exchange {
   Clock::time_point deadline_;
   Clock::time_point bodyStart_;
   float bodyStartFrameTime_ = 0;
+  Owned<curl_slist, curl_slist_free_all> headers_;
   Owned<CURLM, curl_multi_cleanup> multi_;
   Owned<CURL, curl_easy_cleanup> easy_;
 };
@@ -181,6 +194,8 @@ HttpResponse HttpTransfer::Run(const std::stop_token& stop) const {
   if (!IsHttpAddress(url)) throw engine::Error("{} is no HTTP address", url);
   return Exchange(*this).Run(stop);
 }
+
+void HttpTransfer::OverridePatience(double share) { patience = share; }
 
 bool IsHttpAddress(std::string_view url) {
   const size_t mark = url.find("://");

@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -26,6 +27,8 @@ struct HttpTransfer {
   std::chrono::milliseconds timeout = kDefaultTimeout;
   /// Makes it a form POST.
   std::optional<std::string> postData;
+  /// Further lines of the head, as "Name: value".
+  std::vector<std::string> headers;
   /// Makes it a HEAD.
   bool headOnly = false;
   /// Called once, before the body of a successful response. Both callbacks may throw to fail the transfer.
@@ -35,6 +38,9 @@ struct HttpTransfer {
 
   /// Throws unless a response with a status of success arrived whole; at once when `stop` is requested.
   HttpResponse Run(const std::stop_token& stop = {}) const;
+
+  /// For tests: later transfers of this process wait only this share of the usual time for a stalled or slow body.
+  static void OverridePatience(double share);
 };
 
 bool IsHttpAddress(std::string_view url);

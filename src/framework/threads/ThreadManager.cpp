@@ -24,14 +24,24 @@ constexpr std::chrono::milliseconds kProgressInterval(30);
 /// No file list can name a larger one, and a body without an end must not fill the disk.
 constexpr std::int64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
 
-/// One transfer, on a pool thread. It may outlive its manager by a moment.
-struct Download {
-  std::string url;
-  std::string file;
-  std::string folder;
+/// A transfer's line to its manager, which it may outlive by a moment.
+struct Line {
   std::stop_token stop;
   engine::Ref<ThreadManager> manager;
   std::shared_ptr<void> expected;
+
+  void Notify(NotifyData data) const {
+    Loom::QueueOnMainThread([receiver = manager, cancelled = stop, notice = std::move(data)] {
+      if (receiver && !cancelled.stop_requested()) receiver->OnSyncEvent(notice);
+    });
+  }
+};
+
+/// One transfer, on a pool thread.
+struct Download : Line {
+  std::string url;
+  std::string file;
+  std::string folder;
 
   void operator()() const {
     const std::string partial = fmt::format("{}{}.part", folder, gettid());
@@ -67,11 +77,35 @@ struct Download {
     if (!output.flush()) throw engine::Error("cannot write {}", path);
     report();
   }
+};
 
-  void Notify(NotifyData data) const {
-    Loom::QueueOnMainThread([receiver = manager, cancelled = stop, notice = std::move(data)] {
-      if (receiver && !cancelled.stop_requested()) receiver->OnSyncEvent(notice);
-    });
+/// One transfer the other way, on a pool thread.
+struct Upload : Line {
+  std::string url;
+  std::string path;
+
+  void operator()() const {
+    try {
+      Send();
+    } catch (const std::exception& error) {
+      if (!stop.stop_requested()) DebugLog::Warning("[ThreadManager] {0} was not uploaded: {1}", path, error);
+    }
+    Notify({NotifyConst::UPLOAD, {path}});
+  }
+
+  void Send() const {
+    if (!FileTools::IsFileExist(path)) throw engine::Error("there is no such file");
+    std::string name = path.substr(path.find_last_of("/\\") + 1);
+    // These would end the name's quotes, or its line of the head.
+    std::erase_if(name, [](unsigned char letter) { return letter < ' ' || letter == '"'; });
+    const HttpTransfer post{
+        .url = url,
+        .postData = FileTools::GetDataFromFile(path).value(),
+        .headers = {fmt::format(R"(Content-Disposition: form-data; name="thefile"; filename="{}")", name)}};
+    const Clock::time_point start = Clock::now();
+    post.Run(stop);
+    const std::int64_t sent = std::ssize(*post.postData);
+    Notify({NotifyConst::UPLOAD_PROGRESS, {SpeedText(sent, Clock::now() - start), sent}});
   }
 };
 
@@ -83,11 +117,11 @@ std::string TextOf(const lua::Value& value) {
 }  // namespace
 
 void ThreadManager::AddEvent(const ThreadEvent& ev, ThreadSyncEvent func) {
-  Request request{.expected = Loom::Expect()};
+  Request request{.key = ev.Key, .expected = Loom::Expect()};
   for (const lua::Value& value : ev.evParams) request.texts.push_back(TextOf(value));
   const std::scoped_lock lock(m_lockObj);
   m_func.swap(func);
-  if (ev.Key == NotifyConst::UPDATE_DOWNLOAD) m_events.push_back(std::move(request));
+  m_events.push_back(std::move(request));
   requested_.notify_one();
 }
 
@@ -119,9 +153,14 @@ void ThreadManager::OnUpdate(const std::stop_token& stop, engine::Ref<ThreadMana
     m_events.pop_front();
     try {
       const std::vector<std::string>& texts = request.texts;
-      if (texts.size() < 3) throw engine::Error("A download needs an address, a file name and a version");
-      Loom::RunAsync(
-          Download{FileAddress(texts[0], texts[1], texts[2]), texts[1], m_DownLoadPath, stop, self, request.expected});
+      const Line line{stop, self, request.expected};
+      if (request.key == NotifyConst::UPDATE_DOWNLOAD) {
+        if (texts.size() < 3) throw engine::Error("A download needs an address, a file name and a version");
+        Loom::RunAsync(Download{line, FileAddress(texts[0], texts[1], texts[2]), texts[1], m_DownLoadPath});
+      } else if (request.key == NotifyConst::UPLOAD) {
+        if (texts.size() < 2) throw engine::Error("An upload needs an address and a file's path");
+        Loom::RunAsync(Upload{line, texts[0], texts[1]});
+      }
     } catch (const std::exception& error) {
       engine::Log::Error("{}", error.what());
     }

@@ -16,9 +16,10 @@ namespace game {
 
 /// A request to `ThreadManager`.
 struct ThreadEvent {
-  /// "UpdateDownload". Any other request is dropped; so is "UpLoad", for which no server has a protocol.
+  /// "UpdateDownload" or "UpLoad"; any other request is dropped.
   std::string Key;
-  /// The folder's address, the file's path below it and below the download folder, and a version text.
+  /// Of a download: the folder's address, the file's path below it and below the download folder, and a version text.
+  /// Of an upload: the address and the local file's path.
   std::vector<lua::Value> evParams;
 
   static void Describe(meta::Class<ThreadEvent>& c);
@@ -26,6 +27,8 @@ struct ThreadEvent {
 
 /// Downloads files into `PathUtil::PatchDownloadPath`, where each appears whole or not at all. On the main thread it
 /// reports "UpdateProgress" {file, speed text, bytes so far} and, whatever the outcome, "UpdateDownload" {file}.
+/// An upload posts a file's bytes, which the server must answer within `HttpTransfer::kDefaultTimeout`. It reports
+/// "UpLoadProgress" {speed text, bytes sent} once they are accepted and, whatever the outcome, "UpLoad" {path}.
 /// Its destruction cancels its transfers, and no notice follows.
 class ThreadManager : public engine::Component {
  public:
@@ -44,6 +47,7 @@ class ThreadManager : public engine::Component {
  private:
   /// A request without script values, which only the main thread may touch.
   struct Request {
+    std::string key;
     std::vector<std::string> texts;
     std::shared_ptr<void> expected;
   };

@@ -1,16 +1,13 @@
 #include "launch/content/UpdateServer.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "core/files/PathUtil.h"
 #include "core/log/DebugLog.h"
 #include "core/tables/IniUtil.h"
 #include "core/text/Text.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Time.h"
 #include "framework/net/HttpTransfer.h"
+#include "framework/util/DateTime.h"
 #include "framework/util/Util.h"
 
 namespace game {
@@ -54,15 +51,7 @@ std::optional<std::string> UpdateServer::ConfiguredDomain() {
   return settings.ReadValue("UPDATE_URL", "");
 }
 
-std::string UpdateServer::Ticks() {
-  using Tick = std::chrono::duration<std::int64_t, std::ratio<1, DateTime::kTicksPerSecond>>;
-  const auto now = engine::Time::utcNow();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto sinceEpoch = now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff);
-  return std::to_string(DateTime::UnixEpoch().Ticks() + std::chrono::duration_cast<Tick>(sinceEpoch).count());
-}
+std::string UpdateServer::Ticks() { return std::to_string(DateTime::Now().Ticks()); }
 
 std::string UpdateServer::VersionFileAddress(const std::string& domain, AppVersion application) {
   const std::string name = Format("{0}{1}.cfg", PathUtil::updateFileName(), application.Weighed(kMajorWeightInAddress));

@@ -21,6 +21,7 @@ CCoroutine Extract() {
   window->SetPercent(0.4F);
   co_yield CWaitForNextFrame{};
 
+  window->SetPercent(0.6F);
   if (emptied && LocalContent::ExtractRecord()) {
     AppVersionMgr::Ins()->LoadLocalResverIni();
     DebugLog::Log("Resver Reload Finish!");
