@@ -306,6 +306,7 @@ TEST_F(UpdateScene, FinishesAPromotionThatWasKilledBeforeTheList) {
 }
 
 TEST_F(UpdateScene, HidesItsBoxAndEntersTheGameWithoutAnUpdateWhenTold) {
+  Extract();
   Application::OverrideReachability(engine::Reachability::None);
   ASSERT_EQ(Run("update"), "NetworkBox");
   UpdateManager& updater = *SceneObject::Find("UpdateManager")->GetComponent<UpdateManager>();

@@ -1,3 +1,6 @@
+#include <climits>
+#include <random>
+
 #include "actions/ActionTest.h"
 #include "actions/curves/CurvlHelper.h"
 #include "actions/events/ActionHelper.h"
@@ -210,6 +213,74 @@ TEST_F(EventsTest, ACubicBlendBendsTowardsItsNeighbours) {
   EXPECT_TRUE(Near(a.transform().position(), {2, -0.225F, 0}));
 }
 
+TEST_F(EventsTest, StraightBlendsMeetHalfway) {
+  const auto two = [](std::string_view type, const std::string& first, const std::string& second) {
+    return TrackOf(type, fmt::format(R"(<Event time="0.5">{}</Event><Event time="0.6">{}</Event>)", first, second));
+  };
+  const std::string grow = Set("Bool", "enableScaling", true) + Set("scaling", {3, 3, 3});
+  const std::string camera = Set("Int", "cameraId", 1);
+  const ActionHandle action =
+      Run(two("ModifyTransform", "", Set("translation", {4, 0, 0}) + Set("Int", "fromId", 5) + grow) +
+              two("CameraLookAt", camera + Set("worldOffset", {-1, 0, 1}), camera + Set("worldOffset", {1, 0, 0})),
+          {a, b});
+  for (Track* track : action->tracks) {
+    const auto event = [track](int index) { return static_cast<TickEvent*>(track->GetEvent(index)); };
+    event(1)->ProcessBlend(*action, *track, event(0), 0.5F);
+  }
+  EXPECT_TRUE(Near(a.transform().position(), {2, 0, 0}));
+  EXPECT_TRUE(Near(a.transform().localScale(), {2, 2, 2}));
+  EXPECT_NEAR(b.transform().eulerAngles().y, 22.5, 0.01);
+
+  const auto& second = static_cast<ModifyTransform&>(*action->GetTrack(0)->GetEvent(1));
+  EXPECT_TRUE(second.HasTempObj(*action));
+  EXPECT_EQ(second.HasDependObject(*action), -1);
+}
+
+TEST_F(EventsTest, NoMixtureOfEventsAndValuesOutlivesAStop) {
+  std::mt19937 random(1);
+  const auto pick = [&random]<class T>(std::initializer_list<T> values) {
+    return values.begin()[random() % values.size()];
+  };
+  const auto number = [&] { return pick({0, 0, 1, 1, 2, 3, -1, -7, 5000, INT_MAX, INT_MIN}); };
+  const auto real = [&] { return pick({0.0F, 1.0F, -2.0F, 1e-30F, 3e38F}); };
+  const auto valueFor = [&](const meta::Field& field) -> std::string {
+    if (field.Holds<bool>()) return Set("Bool", field.name, random() % 3 != 0);
+    if (field.Holds<int>() && !field.enumType()) return Set("Int", field.name, number());
+    if (field.Holds<float>()) return Set("Float", field.name, real());
+    if (field.Holds<Vector3>()) return Set(field.name, {real(), real(), real()});
+    if (field.Holds<std::string>()) return Set("String", field.name, pick({"", "test", "idle", "hero", "Mesh"}));
+    if (!field.Holds<std::vector<int>>()) return "";
+    return List("Int", field.name, {std::to_string(number()), std::to_string(number())});
+  };
+
+  for (int round = 0; round < 300; ++round) {
+    std::string tracks;
+    for (int track = 0; track < 6; ++track) {
+      const char* type =
+          pick({"PlaySubAction", "Unstoppable", "StopAction", "StopConflictActions", "StopTrack", "StopMultipleTracks",
+                "FindGameObjectDuration", "GetSubObjectDuration", "GetSubObjectTick", "DestroyObject",
+                "SetObjActiveTick", "SetTagLayer", "SetVisibility", "ModifyTransform", "CameraLookAt", "OnTrigger"});
+      std::string fields;
+      for (const meta::Field& field : meta::FindType(type)->fields) fields += valueFor(field);
+      const std::string event = fmt::format(R"(<Event time="{}" length="{}">{}</Event>)", pick({0.0, 0.05, 0.2}),
+                                            pick({0.0, 0.1, 5.0}), fields);
+      tracks += TrackOf(type, event, pick({"", "", "", R"(execOnForceStopped="true")"}));
+    }
+    SCOPED_TRACE(tracks);
+    SceneObject& hero = SceneObject::New("hero");
+    ASSERT_TRUE(Run(tracks, {hero, hero.NewChild("Mesh")}) || manager().LoadActionResource("test"));
+    Advance(100, 3);
+    // A completion track may play the file again.
+    Write("test", 1, "");
+    manager().StopAllActions();
+    manager().StopAllActions();
+    ASSERT_EQ(manager().running().size(), 0);
+    hero.Destroy();
+    Step();
+    support::TakeLogged("");
+  }
+}
+
 TEST_F(EventsTest, CameraLookAtTurnsAndRolls) {
   b.transform().setPosition({5, 0, 2});
   b.transform().setEulerAngles({0, 180, 0});
@@ -278,6 +349,8 @@ TEST_F(EventsTest, AHelperPlaysEverySecondFrameAtMostAndStopsOnlyItsOwnAction) {
   Step();
   const ActionHandle second = helper.PlayAction("wave", {{"foe", b}});
   EXPECT_EQ(second->GetGameObject(2).get(), &b);
+  helper.Restart();
+  EXPECT_EQ(manager().running().size(), 3) << "a restart does not wait for a later frame";
   second->Stop(true);
   const ActionHandle stranger = Play("idle");
   ASSERT_EQ(stranger.handle(), second.handle());
