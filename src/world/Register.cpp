@@ -11,6 +11,7 @@
 #include "world/battle/events/ActorEvents.h"
 #include "world/battle/events/EffectEvents.h"
 #include "world/battle/events/SkillEvents.h"
+#include "world/maps/Register.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ void RegisterWorld() {
   RegisterActions();
   RegisterActors();
   RegisterBattle();
+  RegisterScenes();
 }
 
 }  // namespace game
