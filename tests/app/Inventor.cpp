@@ -122,6 +122,7 @@ std::string Inventor::Value(std::string_view typeName) {
   if (type.name == "bool") return Bool();
   if (type.name == "float" || type.name == "double") return Number();
   if (type.name == "int" || type.name == "long") return Integer();
+  if (type.name == "short") return chance_.AnyOf({"-32768", "0", "1", "4", "32767"});
   if (type.name == "unsigned char") return chance_.AnyOf({"0", "1", "255"});
   if (type.name.starts_with("unsigned")) return chance_.AnyOf({"0", "1", "2", "4294967295"});
   if (type.name == "basic_string") return '"' + Text() + '"';
