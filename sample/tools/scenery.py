@@ -29,7 +29,7 @@ def turret(x, top, half, roof):
     eaves = top + 2.2 * half
     return [(box(x - half, eaves, x + half, 98), STONE), (box(x + half / 2, eaves, x + half, 98), SHADE),
             (polygon((x - half - 3, eaves + 1), (x, top), (x + half + 3, eaves + 1)), roof),
-            arch(x, eaves + 7, 2.2, 8), arch(x, eaves + 23, 2.2, 8)]
+            *(arch(x, eaves + drop, 2.2, 8) for drop in (7, 30))]
 
 
 def keep(roof):
@@ -54,7 +54,8 @@ PEAK = [(polygon((3, 92), (46, 26), (97, 92), (52, 98)), rgb(0xA5A3AC)),
         (polygon((46, 26), (61, 46), (52, 43), (46, 52), (41, 43), (33, 46)), WHITE)]
 CLOUD = [(circle(x, y, radius), WHITE) for x, y, radius in ((50, 45, 17), (31, 53, 12), (69, 52, 13))] + [
     (box(10, 53, 90, 66, 6.5), WHITE)]
-TILE = [(polygon((50, 0.5), (99.5, 50), (50, 99.5), (0.5, 50)), WHITE),
+DIAMOND = polygon((50, 0), (100, 50), (50, 100), (0, 50))
+TILE = [(DIAMOND.grown(1), rgb(0xE4E4E0)), (DIAMOND.grown(-1), WHITE),
         *((line((x, y), (x + lean, y - 5), 1.4), rgb(0xCCD6C8))
           for x, y in ((32, 48), (58, 32), (60, 68)) for lean in (-2.5, 2.5))]
 RING = [(circle(50, 50, 44), rgb(0xFFFFFF, 0.3)), (circle(50, 50, 44).outline(7), WHITE)]
@@ -65,7 +66,7 @@ for name, layers in {"tree": TREE, "peak": PEAK, "house": house(RED), "keep": ke
                      "tile": TILE, "ring": RING}.items():
     write(f"map/{name}.png", draw(128, layers))
     write(f"map/{name}.sprite", {"texture": {"asset": f"map:{name}.png"}, "pixelsPerUnit": 64,
-                                 "pivot": [0.5, 0.5 if name in ("tile", "ring") else 0.12]})
+                                 "pivot": [0.5, 0.5 if name in ("tile", "ring") else 0.02]})
 
 # ---- The city
 

@@ -11,7 +11,8 @@ const vec3 LAMP = vec3(1.0, 0.82, 0.4);
 
 void main() {
   // The lightmaps span the city: 32 units by 16 about the origin. Their alpha is the snow.
-  vec2 place = clamp(vPosition.xy / vec2(32.0, 16.0) + 0.5, 0.02, 0.98);
+  // What lies far behind reads their top edge, which no lamp reaches.
+  vec2 place = clamp(vPosition.xy / vec2(32.0, 16.0) + 0.5 + step(5.0, vPosition.z), 0.02, 0.98);
   vec4 light = mix(texture(_CusLightMap, place), texture(_CusNightLightMap, place), _DtoN);
 
   vec2 uv = clamp(vUv, 0.005, 0.995);

@@ -3,6 +3,7 @@ local SceneObject = Engine.SceneObject
 local resources = ClientFramework.ResourceManager.Ins
 
 local DESIGN_RATIO = 1334 / 750
+local UI_LAYER = 5
 
 -- The codes that head a window's events.
 local Panel = {
@@ -17,6 +18,8 @@ local root, scalers
 function Panel.Spawn(bundle, name, parent)
   local object = SceneObject.Instantiate(resources:LoadPrefab(bundle, name), parent)
   object.name = name
+  -- The map cameras leave a gesture alone when it begins on this layer.
+  for _, graphic in ipairs(object:GetComponentsInChildren(Engine.Graphic, true)) do graphic.gameObject.layer = UI_LAYER end
   return object
 end
 
