@@ -7,9 +7,11 @@ import socketserver
 import struct
 import time
 
+from battle_rules import fight
+
 HEADER = struct.Struct(">HI")
 COMMAND_ID_SIZE = 4
-LOGIN, PING = 1, 2
+LOGIN, PING, BATTLE = 1, 2, 3
 
 
 def login(request):
@@ -21,7 +23,7 @@ def ping(request):
 
 
 # Each request is answered under its own command id.
-HANDLERS = {LOGIN: login, PING: ping}
+HANDLERS = {LOGIN: login, PING: ping, BATTLE: fight}
 
 
 class Player(socketserver.StreamRequestHandler):

@@ -4,7 +4,7 @@ local json = require "cjson"
 local AppConst, Protocal, Util = ClientFramework.AppConst, ClientFramework.Protocal, ClientFramework.Util
 local network = ClientFramework.NetworkManager.Ins
 
-local Server = { LOGIN = 1, PING = 2 }
+local Server = { LOGIN = 1, PING = 2, BATTLE = 3 }
 
 local state = "offline"
 local onChanged
