@@ -21,7 +21,7 @@ MARK(WarmActors) {
   }
 
   const auto battle = [&] {
-    std::uint32_t actorId = 0;
+    std::uint32_t actorId = 100;  // all of one width, since a record is warm only for names as long as it has had
     for (ActorBehaviour* hero : heroes) {
       hero->SpawnHero(&hero->gameObject(), ++actorId, "a_shape_with_a_long_name", ActorCampType::Attack, 0,
                       ActorBodyType::Hero);
