@@ -173,6 +173,11 @@ int ReadField(lua_State* L) {
 int WriteField(lua_State* L) {
   return AccessField(L, [L](const Field& field, void* self) {
     if (field.set == nullptr) throw engine::Error("it is read-only");
+    // Nil clears an array as it does a reference or a callback.
+    if (lua_isnil(L, 3) && field.typeName().ends_with("[]")) {
+      lua_newtable(L);
+      lua_replace(L, 3);
+    }
     field.set(L, self, 3);
     return 0;
   });

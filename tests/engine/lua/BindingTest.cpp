@@ -62,6 +62,7 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
            "purse.counts = {a = 1, [2] = 3}; return purse.counts.a == 1 and purse.counts['2'] == 3",
            "local o = Engine.SceneObject.New(); purse.owners = {nil, o, n = 2}; return purse.owners[2] == o and "
            "purse.owners.n == 2",
+           "purse.owners = {Engine.SceneObject.New()}; purse.owners = nil; return #purse.owners == 0",
            "return purse:Put(1) == 'number' and purse:Put(V(1, 2, 3)) == 'vector' and purse:Put('x', nil, 2) == 2",
            "Purse.limit = 3; return Purse.limit == 3 and Purse.Currency == 'crown' and Purse.other == nil",
            "return -(V(1, 2, 3) + 2 * V(1, 0, 0)) == V(-3, -2, -3)",
