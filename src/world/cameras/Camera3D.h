@@ -62,6 +62,7 @@ class Camera3D : public TouchCamera {
   void Drag(DragPhase phase, Vector3 worldPos) final;
   void ZoomMove(float length, Vector3 focus, Vector3 /*direction*/) final { Zoom(length, focus); }
   void SpringBack() final;
+  void LetGo() final { _DragObj = nullptr; }
 
   Vector3 GroundAt(Vector2 viewportPoint) const;
   Routine TweenPos(Vector3 pos, float duration);

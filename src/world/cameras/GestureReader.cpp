@@ -145,8 +145,9 @@ void GestureReader::Drag(DragPhase phase, Vector2 position) {
 
 void GestureReader::Settle() {
   _Lock = false;
-  if (_DragState == DragState::Dragging) return Lift(_OldPosition1.value_or(PointerPosition()));
+  if (_DragState == DragState::Dragging) Lift(_OldPosition1.value_or(PointerPosition()));
   Forget();
+  listener_.LetGo();
 }
 
 void GestureReader::Forget() {

@@ -49,6 +49,8 @@ class GestureReader {
     virtual void ZoomMove(float length, Vector3 focus, Vector3 direction) = 0;
     /// In every frame without a finger; never with the mouse.
     virtual void SpringBack() = 0;
+    /// In every frame without a finger or a held button, once the last gesture has been closed.
+    virtual void LetGo() {}
   };
 
   GestureReader(Listener& listener, Rules rules) : listener_(listener), rules_(rules) {}

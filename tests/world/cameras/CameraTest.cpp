@@ -226,6 +226,23 @@ TEST_P(TouchCameraTest, APerspectivePinchOvershootsSpringsBackAndLeavesTheNextTa
   EXPECT_EQ(Heard(), "OnMapClick Ground 800/450");
 }
 
+TEST_P(TouchCameraTest, AUnitWhosePressWasCancelledIsNotDraggedByTheFingerThatOutlastsAPinch) {
+  OpenAssign();
+  InputFeed::FingerDown(0, kUnit);
+  Step();
+  InputFeed::CancelAll();
+  Step(2);
+
+  InputFeed::FingerDown(0, kMiddle);
+  InputFeed::FingerDown(1, {900, 450});
+  Step();
+  InputFeed::FingerUp(1, {900, 450});
+  Step();
+  MoveTo({700, 450});
+  Lift({700, 450});
+  EXPECT_EQ(Heard(), "");
+}
+
 TEST_P(TouchCameraTest, AFlatPinchOvershootsAndTheSubCameraFollowsItBack) {
   OpenGve();
   Lua("controller.subCamera = Engine.Camera.main; controller.subCamera.orthographic = false");
