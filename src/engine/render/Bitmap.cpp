@@ -9,10 +9,26 @@
 #include "engine/math/Scalar.h"
 
 namespace engine {
+namespace {
+
+/// The decoder sets aside as much memory as a chunk claims before it looks whether the file is that long.
+void CheckPngChunks(std::string_view file) {
+  constexpr size_t kSignature = 8;
+  constexpr size_t kLengthTypeAndChecksum = 12;
+  for (size_t at = kSignature; at + 8 <= file.size() && file.substr(at + 4, 4) != "IEND";) {
+    size_t length = 0;
+    for (const char byte : file.substr(at, 4)) length = length << 8U | static_cast<uint8_t>(byte);
+    if (length > file.size() - at) throw Error("the image is corrupt: a chunk is longer than the file");
+    at += length + kLengthTypeAndChecksum;
+  }
+}
+
+}  // namespace
 
 Bitmap Bitmap::Decode(std::string_view file) {
   constexpr int kChannels = 4;
   if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) throw Error("it is no PNG or JPEG image");
+  if (file.starts_with("\x89PNG")) CheckPngChunks(file);
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
   const int length = ToInt(static_cast<double>(file.size()));
 

@@ -179,6 +179,7 @@ TEST_F(RenderContent, BadFilesAreNamed) {
   const std::tuple<const char*, std::string, const char*> cases[] = {
       {"text.png", "hello", "no PNG or JPEG"},
       {"cut.png", Png().substr(0, 50), "corrupt"},
+      {"greedy.png", Png().replace(Png().find("IDAT") - 4, 1, "\x7F"), "longer than the file"},
       {"enormous.png", enormous, "a side may have 8192"},
       {"outside.sprite", R"({"texture": {"asset": "builtin:good"}, "rect": [1, 1, 2, 2]})", "leaves the texture"},
       {"bare.shader", "void main() {}", "#fragment is missing"},
