@@ -10,9 +10,9 @@ namespace {
 constexpr std::string_view kOpen = "<b>";
 constexpr std::string_view kClose = "</b>";
 constexpr int64_t kPerQuad = engine::VertexBuffer::kStreamVerticesPerQuad;
-/// A pass over the whole text doubles it. Long before these limits, further passes change no pixel.
-constexpr int kMostPasses = 16;
-constexpr size_t kLargestStream = 1 << 20;
+/// A pass over the whole text doubles it. Long before these limits, further passes make no visible difference.
+constexpr int kMostPasses = 10;
+constexpr size_t kLargestStream = 1 << 18;
 
 std::vector<int64_t> FindAll(std::string_view text, std::string_view tag) {
   std::vector<int64_t> places;
