@@ -1,5 +1,4 @@
 #include <climits>
-#include <random>
 
 #include "actions/ActionTest.h"
 #include "actions/curves/CurvlHelper.h"
@@ -9,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/Mutator.h"
 #include "support/Near.h"
 
 namespace game {
@@ -237,18 +237,16 @@ TEST_F(EventsTest, StraightBlendsMeetHalfway) {
 }
 
 TEST_F(EventsTest, NoMixtureOfEventsAndValuesOutlivesAStop) {
-  std::mt19937 random(1);
-  const auto pick = [&random]<class T>(std::initializer_list<T> values) {
-    return values.begin()[random() % values.size()];
-  };
-  const auto number = [&] { return pick({0, 0, 1, 1, 2, 3, -1, -7, 5000, INT_MAX, INT_MIN}); };
-  const auto real = [&] { return pick({0.0F, 1.0F, -2.0F, 1e-30F, 3e38F}); };
+  support::Mutator chance(1);
+  const auto number = [&] { return chance.AnyOf({0, 0, 1, 1, 2, 3, -1, -7, 5000, INT_MAX, INT_MIN}); };
+  const auto real = [&] { return chance.AnyOf({0.0F, 1.0F, -2.0F, 1e-30F, 3e38F}); };
   const auto valueFor = [&](const meta::Field& field) -> std::string {
-    if (field.Holds<bool>()) return Set("Bool", field.name, random() % 3 != 0);
+    if (field.Holds<bool>()) return Set("Bool", field.name, !chance.OneIn(3));
     if (field.Holds<int>() && !field.enumType()) return Set("Int", field.name, number());
     if (field.Holds<float>()) return Set("Float", field.name, real());
     if (field.Holds<Vector3>()) return Set(field.name, {real(), real(), real()});
-    if (field.Holds<std::string>()) return Set("String", field.name, pick({"", "test", "idle", "hero", "Mesh"}));
+    if (field.Holds<std::string>())
+      return Set("String", field.name, chance.AnyOf({"", "test", "idle", "hero", "Mesh"}));
     if (!field.Holds<std::vector<int>>()) return "";
     return List("Int", field.name, {std::to_string(number()), std::to_string(number())});
   };
@@ -256,15 +254,15 @@ TEST_F(EventsTest, NoMixtureOfEventsAndValuesOutlivesAStop) {
   for (int round = 0; round < 300; ++round) {
     std::string tracks;
     for (int track = 0; track < 6; ++track) {
-      const char* type =
-          pick({"PlaySubAction", "Unstoppable", "StopAction", "StopConflictActions", "StopTrack", "StopMultipleTracks",
-                "FindGameObjectDuration", "GetSubObjectDuration", "GetSubObjectTick", "DestroyObject",
-                "SetObjActiveTick", "SetTagLayer", "SetVisibility", "ModifyTransform", "CameraLookAt", "OnTrigger"});
+      const char* type = chance.AnyOf({"PlaySubAction", "Unstoppable", "StopAction", "StopConflictActions", "StopTrack",
+                                       "StopMultipleTracks", "FindGameObjectDuration", "GetSubObjectDuration",
+                                       "GetSubObjectTick", "DestroyObject", "SetObjActiveTick", "SetTagLayer",
+                                       "SetVisibility", "ModifyTransform", "CameraLookAt", "OnTrigger"});
       std::string fields;
       for (const meta::Field& field : meta::FindType(type)->fields) fields += valueFor(field);
-      const std::string event = fmt::format(R"(<Event time="{}" length="{}">{}</Event>)", pick({0.0, 0.05, 0.2}),
-                                            pick({0.0, 0.1, 5.0}), fields);
-      tracks += TrackOf(type, event, pick({"", "", "", R"(execOnForceStopped="true")"}));
+      const std::string event = fmt::format(R"(<Event time="{}" length="{}">{}</Event>)",
+                                            chance.AnyOf({0.0, 0.05, 0.2}), chance.AnyOf({0.0, 0.1, 5.0}), fields);
+      tracks += TrackOf(type, event, chance.AnyOf({"", "", "", R"(execOnForceStopped="true")"}));
     }
     SCOPED_TRACE(tracks);
     SceneObject& hero = SceneObject::New("hero");
