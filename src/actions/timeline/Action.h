@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ using SlotObjects = std::span<const Ref<SceneObject>>;
 ///
 /// A template is read once from its file and never played. A running copy comes from the pool and goes back when it is
 /// stopped, so whoever keeps one beyond the current call keeps an `ActionHandle`.
-class Action : public PooledClassObject {
+class alignas(kCacheLine) Action : public PooledClassObject {
  public:
   /// The slot of each template object. Slots are below `kMostSlots`, but may be negative.
   using ObjectIds = std::map<std::string, int, std::less<>>;
@@ -100,7 +101,7 @@ class Action : public PooledClassObject {
   /// One pass over the tracks. Does nothing when called by one of the action's own events.
   void Process(int newTime);
   /// Makes the next pass look at every track; for whoever changes a track or an event's times from outside.
-  void Wake() { quietUntil_ = -1; }
+  void Wake() { quietUntil_ = kAwake; }
 
   /// Without force, the action is marked and the manager stops it at its next drain. With force, the completion tracks
   /// run and all goes back to the pools: at once, or as soon as the action's own event that asked has returned.
@@ -121,10 +122,15 @@ class Action : public PooledClassObject {
  private:
   enum class Phase : char { Idle, Processing, StopAsked, Stopping };
 
+  static constexpr int kAwake = INT_MIN;
+  static constexpr int kAsleep = INT_MAX;
+
   // What every step reads comes first, to share its cache lines.
   Phase phase_ = Phase::Idle;
   /// A step that ends no later than this has nothing to call, and leaves the tracks and their clocks untouched.
-  int quietUntil_ = -1;
+  int quietUntil_ = kAwake;
+  /// `Track::QuietUntil` of each track, side by side, so that a pass touches only the tracks that are due.
+  std::vector<int> trackQuietUntil_;
 
  public:
   /// 0 for a top-level action, 1 for its sub actions, and so on; it outlasts the parent.
@@ -155,6 +161,7 @@ class Action : public PooledClassObject {
   std::vector<ActionStopDelegate> onActionStop;
 
  private:
+  friend class Lookahead;
   friend class RunningActions;
 
   struct TempObject {
@@ -164,6 +171,7 @@ class Action : public PooledClassObject {
     bool Is(PlaySpeedAffectedType wanted, const SceneObject* obj) const;
   };
 
+  void ProcessDueTracks(int newTime);
   void ProcessConditional(Track& track);
   void StopNow();
   void ApplySpeed(const TempObject& temp) const;

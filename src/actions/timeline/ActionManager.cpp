@@ -182,8 +182,13 @@ void ActionManager::UpdateLogic(int nDelta) {
   if (!frameMode || std::exchange(updating_, true)) return;
   Drain();
   running_.CopyTo(actionUpdatingList);
-  for (const ActionHandle action : actionUpdatingList) {
-    if (action && !action->nextDestroy) action->UpdateLogic(nDelta);
+  for (std::span<const ActionHandle> rest = actionUpdatingList; !rest.empty();) {
+    const auto batch = rest.first(std::min(Lookahead::kBatch, rest.size()));
+    rest = rest.subspan(batch.size());
+    lookahead_.Fetch(batch, nDelta);
+    for (const ActionHandle action : batch) {
+      if (action && !action->nextDestroy) action->UpdateLogic(nDelta);
+    }
   }
   Drain();
   updating_ = false;

@@ -8,6 +8,7 @@
 
 #include "actions/loader/AssetLoader.h"
 #include "actions/timeline/ActionSet.h"
+#include "actions/timeline/Lookahead.h"
 #include "actions/timeline/RunningActions.h"
 #include "core/singletons/MonoSingleton.h"
 
@@ -128,6 +129,7 @@ class ActionManager : public MonoSingleton<ActionManager> {
   RunningActions running_;
   std::vector<ActionHandle> actionUpdatingList;
   std::vector<ActionHandle> waitReleaseList;
+  Lookahead lookahead_;
   bool updating_ = false;
   std::map<std::string, std::shared_ptr<Action>, std::less<>> actionResourceSet;
   AssetRef<AssetLoader> resLoader;

@@ -48,20 +48,28 @@ void Action::ForceUpdate(int newTime) {
 
 void Action::Process(int newTime) {
   if (phase_ != Phase::Idle) return;
-  if (newTime <= quietUntil_ && deltaTime >= 0 && !conditionChanged) return;
+  if (deltaTime < 0 || newTime >= length) Wake();
+  if (newTime > quietUntil_ || conditionChanged) ProcessDueTracks(newTime);
+}
+
+void Action::ProcessDueTracks(int newTime) {
   phase_ = Phase::Processing;
-  const std::size_t count = tracks.size();
-  for (std::size_t i = 0; i < count && phase_ == Phase::Processing; ++i) {
-    Track& track = *tracks[i];
-    if (track.waitForConditions) {
-      ProcessConditional(track);
-    } else if (track.started) {
-      track.Process(newTime);
+  const bool woken = std::exchange(quietUntil_, kAsleep) == kAwake;
+  int earliest = kAsleep;
+  for (std::size_t i = 0, count = tracks.size(); i < count && phase_ == Phase::Processing; ++i) {
+    if (woken || quietUntil_ == kAwake || conditionChanged || newTime > trackQuietUntil_[i]) {
+      Track& track = *tracks[i];
+      if (track.waitForConditions) {
+        ProcessConditional(track);
+      } else if (track.started) {
+        track.Process(newTime);
+      }
+      trackQuietUntil_[i] = track.QuietUntil();
     }
+    earliest = std::min(earliest, trackQuietUntil_[i]);
   }
   conditionChanged = false;
-  quietUntil_ = Later(length, -1);
-  for (const Track* track : tracks) quietUntil_ = std::min(quietUntil_, track->QuietUntil());
+  quietUntil_ = std::min(quietUntil_, earliest);
   if (std::exchange(phase_, Phase::Idle) == Phase::StopAsked) StopNow();
 }
 

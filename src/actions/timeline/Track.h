@@ -11,8 +11,11 @@ namespace game {
 
 class DurationEvent;
 
+/// Actions and tracks begin on a cache line, so that what a step reads of each fills no more than two.
+inline constexpr std::size_t kCacheLine = 64;
+
 /// One row of an action: events of one class in time order, and a clock that passes them. Times are milliseconds.
-class Track : public PooledClassObject, public engine::Object {
+class alignas(kCacheLine) Track : public PooledClassObject, public engine::Object {
  public:
   Track() = default;
   /// A template's track; `eventType` is a concrete event class.

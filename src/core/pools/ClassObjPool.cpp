@@ -1,5 +1,6 @@
 #include "core/pools/ClassObjPool.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -20,7 +21,13 @@ ClassObjPoolBase::ClassObjPoolBase(Maker make) : make_(std::move(make)) {
 }
 
 PooledClassObject& ClassObjPoolBase::Take() {
-  if (pool.empty()) pool.push_back(made_.emplace_back(make_()).get());
+  if (pool.empty()) {
+    // Objects that are made together lie together, which keeps a walk over thousands of them in few pages.
+    constexpr std::size_t kLargestBatch = 256;
+    const std::size_t batch = std::clamp<std::size_t>(made_.size() / 4, 1, kLargestBatch);
+    for (std::size_t i = 0; i < batch; ++i) pool.push_back(made_.emplace_back(make_()).get());
+    std::reverse(pool.begin(), pool.end());
+  }
   PooledClassObject& obj = *pool.back();
   pool.pop_back();
   obj.usingSeq = NextSeq();

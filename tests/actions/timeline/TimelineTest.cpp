@@ -115,6 +115,13 @@ TEST_F(Timeline, AnActionAtRestWakesOnTime) {
   EXPECT_EQ(PlayThrough(1), "+101 -301 +901 -1000");
 }
 
+TEST_F(Timeline, EachTrackAtRestWakesOnItsOwnTime) {
+  Write("a", 1,
+        TrackOf("Hush", R"(<Event time="0.3" length="0.4"/>)") + TrackOf("Hush", R"(<Event time="0.1" length="0.4"/>)") +
+            TrackOf("Hush", R"(<Condition id="0" status="true"/><Event time="0.8" length="0.1"/>)"));
+  EXPECT_EQ(PlayThrough(1), "+101 +301 -501 -701 +801 -901");
+}
+
 TEST_F(Timeline, ActiveEventsAreProcessedAndBlendedEveryStep) {
   engine::Service<Journal>().everyStep = true;
   Write("a", 1, TrackOf("Hum", At("a", 0, 100) + At("b", 60, 100)) + TrackOf("Beep", At("t", 80)));
