@@ -1,10 +1,10 @@
 #include "ui/Register.h"
 
 #include "framework/Register.h"
-#include "ui/scroll/Register.h"
 #include "ui/adapt/SafeArea.h"
 #include "ui/adapt/SortingOrder.h"
 #include "ui/adapt/UIEffectClip.h"
+#include "ui/scroll/Register.h"
 #include "ui/text/Register.h"
 #include "ui/tween/UITweens.h"
 #include "ui/widgets/Reference.h"
@@ -27,7 +27,6 @@ void RegisterUi() {
   meta::Register<EventTriggerListener, Reference, UIDelayPlayer, UiSkeletonLoader>();
   RegisterPointerWidgets();
   RegisterScrollers();
-  meta::Register<EventTriggerListener, Reference, UIDelayPlayer>();
   meta::Register<UIProgress, UIStarBar, UIIndicator, UIPopWindow>();
   meta::Register<SafeAreaResizer, SafeAreaBgExtender, SortingOrder, SortingCanvas, UIEffectClip, UIEffectClipTrans>();
   RegisterUITweens();

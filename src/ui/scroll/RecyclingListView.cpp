@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/lua/CallbackType.h"
+
 namespace game {
 namespace {
 
@@ -59,6 +61,8 @@ void RecyclingListViewCell::Describe(meta::Class<RecyclingListViewCell, Recyclin
 
 void RecyclingListView::Describe(meta::Class<RecyclingListView, Component>& c) {
   c.Publish("Game.UI");
+  PublishCallbackType("Game.UI", "CellViewSizeDelegate");
+  PublishCallbackType("Game.UI", "CellViewEventDelegate");
   c.Field<&RecyclingListView::OnCellViewSize>("OnCellViewSize", Script);
   c.Field<&RecyclingListView::OnGetCellView>("OnGetCellView", Script);
   c.Field<&RecyclingListView::OnCellViewVisiable>("OnCellViewVisiable", Script);

@@ -114,6 +114,7 @@ void UIScrollPage::Describe(meta::Class<UIScrollPage, Component>& c) {
   c.Field<&UIScrollPage::pageCount>("pageCount", Saved);
   c.Field<&UIScrollPage::autoInterval>("autoInterval", Saved);
   c.Field<&UIScrollPage::listItem>("listItem", Saved);
+  c.Field<&UIScrollPage::isplay>("isplay", Saved);
   c.Method<&UIScrollPage::ClearPage>("ClearPage", ByName);
   c.Method<&UIScrollPage::PageCountChanged>("PageCountChanged", ByName);
   c.Method<&UIScrollPage::Pre>("Pre", ByName);

@@ -3,6 +3,7 @@
 #include "core/log/DebugLog.h"
 #include "core/tables/Localization.h"
 #include "engine/platform/Time.h"
+#include "framework/lua/CallbackType.h"
 
 namespace game {
 namespace {
@@ -84,7 +85,7 @@ void TypeWriter::Describe(meta::Class<TypeWriter, engine::MeshModifier>& c) {
   c.Property<&TypeWriter::IsPlaying>("IsPlaying");
   c.Method<&TypeWriter::Play>("Play");
   c.Method<&TypeWriter::OnFinish>("OnFinish");
-  c.Static("LuaExecute", [](LuaExecute callback) { return callback; });
+  PublishCallbackType("Game.Effect.TypeWriter", "LuaExecute");
 }
 
 }  // namespace game

@@ -101,7 +101,10 @@ void UITweenColor::Describe(meta::Class<UITweenColor, UITween>& c) { Publish(c);
 void UITweenPosition::Describe(meta::Class<UITweenPosition, UITween>& c) { Save(c); }
 void UITweenLocalRotation::Describe(meta::Class<UITweenLocalRotation, UITween>& c) { Save(c); }
 void UITweenMove::Describe(meta::Class<UITweenMove, UITween>& c) { Save(c); }
-void UITweenLocalPositionBetween::Describe(meta::Class<UITweenLocalPositionBetween, UITween>& c) { Save(c); }
+void UITweenLocalPositionBetween::Describe(meta::Class<UITweenLocalPositionBetween, UITween>& c) {
+  Save(c);
+  c.Field<&UITweenLocalPositionBetween::isInit>("isInit", Saved);
+}
 void UITweenPositionBetween::Describe(meta::Class<UITweenPositionBetween, UITween>& c) { Save(c); }
 void UITweenRectPositionBetween::Describe(meta::Class<UITweenRectPositionBetween, UITween>& c) { Save(c); }
 void UITweenCityBuilding::Describe(meta::Class<UITweenCityBuilding, UITween>& c) { Save(c); }

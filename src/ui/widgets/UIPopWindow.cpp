@@ -33,8 +33,8 @@ Ref<Transform> UIPopWindow::Pop() {
   const auto tweens = content.gameObject().GetComponents<UITween>();
   for (const Ref<UITween>& tween : tweens) {
     tween->ToInit();
-    tween->onFinish = [self = Ref<UIPopWindow>(this)](SceneObject& shrunk, int) {
-      self ? self->OnShrunk(shrunk) : void();
+    tween->onFinish = [self = Ref<UIPopWindow>(this), shown = Ref<Transform>(notice)](SceneObject&, int) {
+      if (self) self->OnShrunk(shown);
     };
   }
   SlideUp();
@@ -77,10 +77,9 @@ engine::Routine UIPopWindow::ShrinkLater(std::vector<Ref<UITween>> tweens) const
   }
 }
 
-void UIPopWindow::OnShrunk(SceneObject& content) {
-  const Ref<SceneObject> notice = content.parent()->parent();
-  std::erase_if(_Queue, [&](const Shown& shown) { return shown.notice == &notice->transform(); });
-  notice->SetActive(false);
+void UIPopWindow::OnShrunk(Transform* notice) {
+  std::erase_if(_Queue, [notice](const Shown& shown) { return shown.notice.get() == notice; });
+  if (notice) notice->gameObject().SetActive(false);
   Report(UIEVENT::PUSHEVENT, 0);
 }
 

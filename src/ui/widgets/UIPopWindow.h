@@ -40,7 +40,7 @@ class UIPopWindow : public engine::Component, public WindowReporter {
   engine::SceneObject& TakeNotice();
   void SlideUp();
   engine::Routine ShrinkLater(std::vector<engine::Ref<UITween>> tweens) const;
-  void OnShrunk(engine::SceneObject& content);
+  void OnShrunk(engine::Transform* notice);
 
   /// The oldest first.
   std::vector<Shown> _Queue;

@@ -117,7 +117,8 @@ TEST_F(Timeline, AnActionAtRestWakesOnTime) {
 
 TEST_F(Timeline, EachTrackAtRestWakesOnItsOwnTime) {
   Write("a", 1,
-        TrackOf("Hush", R"(<Event time="0.3" length="0.4"/>)") + TrackOf("Hush", R"(<Event time="0.1" length="0.4"/>)") +
+        TrackOf("Hush", R"(<Event time="0.3" length="0.4"/>)") +
+            TrackOf("Hush", R"(<Event time="0.1" length="0.4"/>)") +
             TrackOf("Hush", R"(<Condition id="0" status="true"/><Event time="0.8" length="0.1"/>)"));
   EXPECT_EQ(PlayThrough(1), "+101 +301 -501 -701 +801 -901");
 }

@@ -205,6 +205,12 @@ TEST_F(ScrollTest, PagesSnapToTheNearestAndTurnByThemselvesUntilDragged) {
   EXPECT_EQ(Events(), "{4 7 0}{4 7 2}{20 8 0}");
 }
 
+TEST_F(ScrollTest, ATemplateMayStartItsPagesTurning) {
+  Show(Pages(R"(, "isplay": true)"));
+  StepSeconds(2.5);
+  EXPECT_EQ(Events(), "{20 8 1}");
+}
+
 TEST_F(ScrollTest, DotsFollowThePagesDownToOneAndToNone) {
   Show(Pages() + R"(, {"name": "Dot", "active": false, "components": [{"type": "Toggle", "group": {"ref": "Dots"}}]},
     {"name": "Dots", "components": [{"type": "ToggleGroup"}, {"type": "UIScrollPageDot", "pageView": {"ref": "It"},

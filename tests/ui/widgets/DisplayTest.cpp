@@ -142,6 +142,9 @@ TEST_F(DisplayTest, NoticesStackShrinkAndAreRefusedWhileAllAreInUse) {
   EXPECT_EQ(Show("events .. w.currCount"), "1000,4,0 3,2,0 1");
   StepSeconds(2);
   EXPECT_EQ(Show("List(w.currCount, tostring(w:Pop() == first))"), "0 true");
+  Lua("first:SetParent(nil)");
+  StepSeconds(3);
+  EXPECT_EQ(Show("w.currCount"), "0") << "a notice ends even when a script has moved its content away";
 
   Add(R"({"type": "UIPopWindow"})");
   EXPECT_EQ(Show("w:Pop()"), "nil");
