@@ -7,11 +7,7 @@ local Loading = Panel.Define("LoadingPanel")
 local screens = {}
 local current, isLoading
 
-for _, name in ipairs(Screens.NAMES) do
-  local found, screen = pcall(require, "screens." .. name)
-  if not found and not screen:find("module 'screens." .. name .. "' not found", 1, true) then error(screen) end
-  screens[name] = found and screen or {}
-end
+for _, name in ipairs(Screens.NAMES) do screens[name] = require("screens." .. name) end
 
 local function call(screen, hook, ...)
   if screen and screen[hook] then screen[hook](...) end
