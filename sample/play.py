@@ -55,6 +55,18 @@ def add_update(source):
         (ballast / f"{number:02}.bin").write_bytes(chance.randbytes(chance.randrange(20_000, 50_000)))
 
 
+def pack_versions(programs, work, game_server, updates):
+    """Packs version 1 into `work`/package and version 2 into `work`/published, both addressed to these servers."""
+
+    def pack(folder, version):
+        subprocess.run([programs / "gamepack", work / "source", work / folder, "--res-version", str(version)], check=True)
+
+    prepare_source(work / "source", {"GAME_SERVER_PORT": game_server.port, "UPDATE_URL": updates.url})
+    pack("package", 1)
+    add_update(work / "source")
+    pack("published", 2)
+
+
 @contextlib.contextmanager
 def serving(server):
     with server:
@@ -103,15 +115,9 @@ def main():
     options = parser.parse_args()
     programs, work = options.build.resolve() / "bin", options.build.resolve() / "sample"
 
-    def pack(folder, version):
-        subprocess.run([programs / "gamepack", work / "source", work / folder, "--res-version", str(version)], check=True)
-
     published = work / "published" / "StreamingAssets"
     with serving(GameServer()) as game_server, serving(UpdateServer(published, bytes_per_second=120_000)) as updates:
-        prepare_source(work / "source", {"GAME_SERVER_PORT": game_server.port, "UPDATE_URL": updates.url})
-        pack("package", 1)
-        add_update(work / "source")
-        pack("published", 2)
+        pack_versions(programs, work, game_server, updates)
         if wants_tour(options.arguments):
             return run_tour(programs / "gameclient", work / "package", work / "tour")
         command = [programs / "gameclient", *options.arguments]
