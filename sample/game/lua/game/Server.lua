@@ -36,6 +36,13 @@ function Server.Request(command, request, onReply)
   return true
 end
 
+function Server.Awaits(command)
+  for _, request in ipairs(awaited) do
+    if request.command == command then return true end
+  end
+  return false
+end
+
 -- `listener` gets the messages of this command that answer no request.
 function Server.Listen(command, listener)
   listeners[command] = listener

@@ -18,7 +18,7 @@ local BAR_COLORS = { Engine.Color.New(0.4, 0.85, 0.45, 1), Engine.Color.New(0.95
 local Battle = { scene = "battle" }
 TurnBattleMgr = {}
 
-local overlay, asked, report, turnNumber, pause
+local overlay, wantsReport, report, turnNumber, pause
 local heroes, round = {}, 0
 
 local function spawn(entry)
@@ -44,7 +44,7 @@ end
 
 local function begin(reply)
   clear()
-  report, turnNumber, pause = reply, 0, 2
+  wantsReport, report, turnNumber, pause = false, reply, 0, 2
   for _, entry in ipairs(report.heroes) do spawn(entry) end
   Hud.Say("The raiders attack!")
 end
@@ -123,17 +123,18 @@ function Battle.Prepare()
 end
 
 function Battle.Enter()
-  overlay, asked = Panel.Open("ui/common", "Stretch", "Hud"), false
+  overlay, wantsReport = Panel.Open("ui/common", "Stretch", "Hud"), true
   local speed
   speed = Hud.AddAction("Speed ×1", function()
     battle:SetTimeScale(battle.LastTimeScale % 3 + 1)
     speed.text = ("Speed ×%d"):format(battle.LastTimeScale)
   end)
-  Hud.AddAction("Again", function() round, asked = round + 1, false end)
+  Hud.AddAction("Again", function() round, wantsReport = round + 1, true end)
 end
 
+-- A request that was lost with its connection goes out again.
 function Battle.Update()
-  asked = asked or Server.Request(Server.BATTLE, { round = round }, begin)
+  if wantsReport and not Server.Awaits(Server.BATTLE) then Server.Request(Server.BATTLE, { round = round }, begin) end
 end
 
 function Battle.Leave()
