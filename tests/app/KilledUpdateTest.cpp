@@ -3,7 +3,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -78,8 +80,9 @@ TEST_P(KilledUpdate, EndsWithExactlyTheServersFiles) {
   constexpr int kKills = 100;
   constexpr int kLanes = 8;
   // A client that is killed gains nothing from the checks that slow its start most.
-  const bool hadOptions = std::getenv("ASAN_OPTIONS") != nullptr;
-  setenv("ASAN_OPTIONS", "report_globals=0:detect_leaks=0", 0);
+  const char* const given = std::getenv("ASAN_OPTIONS");
+  const std::optional<std::string> options = given ? std::optional<std::string>(given) : std::nullopt;
+  setenv("ASAN_OPTIONS", fmt::format("{}:report_globals=0:detect_leaks=0", options.value_or("")).c_str(), 1);
 
   std::atomic<int> kills = 0;
   const auto updateOften = [&](int lane) {
@@ -100,7 +103,11 @@ TEST_P(KilledUpdate, EndsWithExactlyTheServersFiles) {
   std::vector<std::jthread> lanes;
   for (int lane = 0; lane < kLanes; ++lane) lanes.emplace_back(updateOften, lane);
   lanes.clear();
-  if (!hadOptions) unsetenv("ASAN_OPTIONS");
+  if (options) {
+    setenv("ASAN_OPTIONS", options->c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
+  }
 }
 
 TEST_P(KilledUpdate, QuitsInGoodOrderDuringATransfer) {
