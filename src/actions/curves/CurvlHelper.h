@@ -8,6 +8,7 @@
 
 #include "actions/curves/BezierSegment.h"
 #include "actions/curves/CurvlData.h"
+#include "actions/events/RelativeFrame.h"
 #include "actions/timeline/Action.h"
 #include "engine/render/DebugLines.h"
 
@@ -15,11 +16,23 @@ namespace game {
 
 class ModifyTransform;
 
+/// A placement that an authoring tool took for an event: where node `nodeID` of the path on track `trackID` stands.
+struct TempData {
+  PoolObjHandle<ModifyTransform> evt;
+  Vector3 pos;
+  Quaternion rot;
+  Vector3 scl = Vector3::one();
+  int trackID = -1;
+  int nodeID = -1;
+};
+
 /// The tool with which an author lays out paths in a scene. It owns the paths and draws them as debug lines.
 /// A path's id is its index, and its objects stand under the scene object "CurvlHelper".
 class CurvlHelper : public engine::GizmoDrawer {
  public:
   static constexpr std::string_view sCurvlHelperObjName = "CurvlHelper";
+  /// The weights of the start-to-end vector in `CalTransform`, as in the placements that it undoes.
+  static constexpr Vector3 axisWeight = RelativeFrame::axisWeight;
   static float& sCtrlPtScale() { return BezierSegment::controlScale(); }
 
   /// Becomes `sCtrlPtScale` in every frame.

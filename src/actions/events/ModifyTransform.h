@@ -29,6 +29,7 @@ class ModifyTransform : public TickEvent {
   int toId = -1;
   /// See `RelativeFrame`.
   bool normalizedRelative = false;
+  static constexpr Vector3 axisWeight = RelativeFrame::axisWeight;
   /// Blends along a curve through the neighbouring events' values instead of a straight line.
   bool cubic = false;
   /// The current values have been taken since the event last fired.
