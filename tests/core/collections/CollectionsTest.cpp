@@ -107,7 +107,7 @@ TEST(BlockingCollection, HandsOverEverythingInOrder) {
   EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
 }
 
-TEST(ExtendedIList, MovesEverythingToTheEndWhileProducersWait) {
+TEST(ExtendedIList, MovesEverythingToTheEndWhileAThreadAddsMore) {
   std::mutex locker;
   std::vector<int> source;
   std::vector<int> destination{-1};
