@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "app/boot/AppFacade.h"
+#include "core/frame/TickTools.h"
 #include "engine/assets/SceneLoad.h"
 #include "framework/net/Frame.h"
 #include "support/GameTest.h"
@@ -47,6 +48,22 @@ TEST_F(BootTest, TheSetupSceneStartsTheManagersOnceAndThenRestartsThem) {
 
   AppFacade::Instance().SendMessageCommand("DispatchMessage", std::pair(7, "text"));
   EXPECT_EQ(TakeLogged("7\ttext"), 1);
+}
+
+TEST_F(BootTest, AFrameThatFailsIsLoggedAndTheNextOneTicksAgain) {
+  struct Flaky : ITickable {
+    int ticks = 0;
+    void Tick(float) override {
+      if (++ticks == 1) throw engine::Error("a flaky service");
+    }
+  } flaky;
+  Install();
+  engine::SceneLoad::Now("setup");
+  TickTools::AttachTick(&flaky);
+  Step(3);
+  TickTools::DetachTick(&flaky);
+  EXPECT_EQ(TakeLogged("[Main] Update error = a flaky service"), 1);
+  EXPECT_EQ(flaky.ticks, 3);
 }
 
 TEST_F(BootTest, TheClientPlaysRestartsAndShutsDownWithoutAnError) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/log/DebugLog.h"
 #include "core/settings/AppConst.h"
 #include "core/text/Text.h"
 #include "engine/assets/ScriptChunk.h"
@@ -15,7 +14,7 @@ void LuaLoader::AddBundle(std::string_view bundleName) {
   const std::string name = ToLower(bundleName);
   const std::string path = BundlePath(name);
   const engine::Ref<engine::AssetBundle> bundle = engine::AssetBundle::Open(path);
-  if (!bundle) return DebugLog::Error("The script bundle {0} does not open", path);
+  if (!bundle) return;
 
   const std::string key = ReplaceAll(ReplaceAll(name, "lua/", ""), AppConst::ExtName, "");
   if (const auto replaced = std::exchange(bundles_[key], bundle)) replaced->Unload(true);

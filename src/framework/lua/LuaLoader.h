@@ -12,7 +12,8 @@ namespace game {
 /// Reads script chunks out of the script bundles: "game/ui/main.lua" lies in "lua/lua_game_ui.bundle".
 class LuaLoader {
  public:
-  /// Opens a bundle by its path in the content; one that does not open gives an error line.
+  /// Opens a bundle by its path in the content, downloaded or packaged; one that does not open is left out, and its
+  /// chunks are not found.
   void AddBundle(std::string_view bundleName);
 
   /// The source of a chunk, named with or without ".lua"; none when no bundle has it.

@@ -1,10 +1,13 @@
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "core/collections/BlockingCollection.h"
 #include "core/collections/Deque.h"
 #include "core/collections/DictionaryView.h"
+#include "core/collections/ExtendedIList.h"
 #include "core/collections/ListView.h"
 #include "core/collections/SortedTable.h"
 
@@ -102,6 +105,28 @@ TEST(BlockingCollection, HandsOverEverythingInOrder) {
   std::vector<int> items;
   while (items.size() < 500) ASSERT_TRUE(queue.TryTake(items));
   EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
+}
+
+TEST(ExtendedIList, MovesEverythingToTheEndWhileAThreadAddsMore) {
+  std::mutex locker;
+  std::vector<int> source;
+  std::vector<int> destination{-1};
+  EXPECT_EQ(ExtendedIList::MoveToEx(source, destination, locker), 0);
+  EXPECT_THAT(destination, testing::ElementsAre(-1));
+
+  destination.clear();
+  std::jthread producer([&] {
+    for (int item = 0; item < 2000; ++item) {
+      const std::scoped_lock lock(locker);
+      source.push_back(item);
+    }
+  });
+  int moved = 0;
+  while (moved < 2000) moved += ExtendedIList::MoveToEx(source, destination, locker);
+  producer.join();
+  EXPECT_TRUE(source.empty());
+  ASSERT_EQ(destination.size(), 2000);
+  for (int item = 0; item < 2000; ++item) ASSERT_EQ(destination[item], item);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ using LuaManagerTest = support::GameTest;
 TEST_F(LuaManagerTest, ChunksComeFromBundlesAndADownloadedBundleWins) {
   Install({{"lua/game/UI/Shop.lua", "return 'downloaded'"}});
   FileTools::WriteFile(PathUtil::LocalPath() + "lua/lua_game_ui.bundle", *FileTools::GetData("lua/lua_game_ui.bundle"));
-  FileTools::WriteFile(PathUtil::LocalPath() + "lua/lua_files.zqt", "lua/lua.bundle\r\n\r\nLUA/Lua_Game_UI.bundle\r\n");
+  // A listed bundle that is nowhere is left out without a word.
+  FileTools::WriteFile(PathUtil::LocalPath() + "lua/lua_files.zqt",
+                       "lua/lua.bundle\r\n\r\nLUA/Lua_Game_UI.bundle\r\nlua/lua_absent.bundle\n");
   FileTools::WriteFile(PathUtil::LocalPath() + "lua/loose.lua", "return 'loose'");
   Boot({{"lua/game/UI/Shop.lua", "return 'packaged'"},
         {"lua/Extra.lua", "extra = true"},
