@@ -46,9 +46,10 @@ Logger& State() { return engine::Service<Logger>(); }
 
 bool HasFlag(LogFlags flag) { return (static_cast<int>(currentFlags.load()) & static_cast<int>(flag)) != 0; }
 
+/// The time is written as every other number is, so that a half of a thousandth rounds away from zero.
 std::string Prefix(int frame, double time) {
   if (frame != 0) framesBegan = true;
-  return fmt::format("[frame={}, time={:.3f}] ", framesBegan ? std::to_string(frame) : "(-_-)", time);
+  return "[frame=" + (framesBegan ? std::to_string(frame) : "(-_-)") + ", time=" + ToText(time, "F3") + "] ";
 }
 
 void Echo(std::ostream& stream, const std::string& line) {

@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kSkillIndicatorTag = "SCI";
+/// The factor of degrees to radians as the view window has always been measured with, a little short of pi / 180.
+constexpr float kDegreesToRadians = 0.01745329F;
 
 }  // namespace
 
@@ -69,7 +71,7 @@ void GameMath::SetLayer(SceneObject& go, std::string_view layerName, std::string
 }
 
 void GameMath::SetOffsetX(Camera& camera, float offsetX) {
-  const float height = 2 * std::tan(camera.fieldOfView * engine::kDeg2Rad * 0.5F) * camera.nearClipPlane;
+  const float height = 2 * std::tan(camera.fieldOfView * kDegreesToRadians * 0.5F) * camera.nearClipPlane;
   const float width = height * camera.aspect();
   const float right = (width - engine::Clamp(offsetX, -1, 1) * width) * 0.5F;
   SetPerspectiveOffCenter(camera, right - width, right, -0.5F * height, 0.5F * height, camera.nearClipPlane,

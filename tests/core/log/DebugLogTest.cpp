@@ -6,6 +6,7 @@
 #include "core/frame/OS.h"
 #include "core/log/CallbackTools.h"
 #include "core/log/DebugLog.h"
+#include "engine/platform/Time.h"
 
 namespace game {
 namespace {
@@ -17,13 +18,14 @@ using testing::IsEmpty;
 using Logging = CoreTest;
 
 TEST_F(Logging, LinesCarryTheFrameAndTheTime) {
+  engine::Time::setManualStep(0.0625);
   DebugLog::Log("{unformatted}");
-  Step(3);
+  Step();
   DebugLog::Warning("{0} of {1}", 1, 2.5);
   DebugLog::Error(nullptr);
   EXPECT_THROW(DebugLog::Log("{1}", 0), engine::Error);
-  EXPECT_THAT(TakeLog(), ElementsAre("[frame=(-_-), time=0.000] {unformatted}", "[frame=3, time=0.100] 1 of 2.5",
-                                     "[frame=3, time=0.100] null mesage (-_-)"));
+  EXPECT_THAT(TakeLog(), ElementsAre("[frame=(-_-), time=0.000] {unformatted}", "[frame=1, time=0.063] 1 of 2.5",
+                                     "[frame=1, time=0.063] null mesage (-_-)"));
 }
 
 TEST_F(Logging, BufferedLinesComeOutBeforeAWarningOrEveryThreeSeconds) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/math/IntMath.h"
+#include "core/math/LookupTables.h"
 #include "core/math/VInt.h"
 #include "core/math/VRect.h"
 #include "engine/base/Error.h"
@@ -45,6 +46,11 @@ TEST(IntMath, TrigonometryAgreesWithExtendedPrecisionOverItsRange) {
     ASSERT_EQ(IntMath::cos(k * 62832L, 40960000).nom, rounded(std::cos(angle))) << k;
   }
   for (int k = -512; k <= 512; ++k) ASSERT_EQ(IntMath::acos(k, 512).nom, rounded(std::acos(k / 512.0L))) << k;
+  for (int k = 0; k < Atan2LookupTable::COUNT; ++k) {
+    const int y = k / Atan2LookupTable::DIM;
+    const int x = k % Atan2LookupTable::DIM;
+    ASSERT_EQ(Atan2LookupTable::table()[k], rounded(std::atan2(static_cast<long double>(y), x))) << x << ' ' << y;
+  }
   for (int y = -150; y <= 150; ++y) {
     for (int x = -150; x <= 150; ++x)
       ASSERT_NEAR(IntMath::atan2(y, x).nom, std::atan2(y, x) * 10000, 41) << x << ' ' << y;

@@ -36,6 +36,9 @@ TEST_F(FloatMath, AnOffsetMovesTheViewAxisToTheEdgeAtMost) {
   Camera& camera = SceneObject::New().AddComponent<Camera>();
   const Vector3 point(1, 2, -10);
   const Vector3 centred = camera.projectionMatrix().MultiplyPoint(point);
+  GameMath::SetOffsetX(camera, 0);
+  const float windowHeight = 2 * std::tan(camera.fieldOfView * 0.01745329F * 0.5F) * camera.nearClipPlane;
+  EXPECT_EQ(camera.projectionMatrix()(1, 1), 2 * camera.nearClipPlane / windowHeight);
   GameMath::SetOffsetX(camera, 2);
   EXPECT_LT(Vector3::Distance(camera.projectionMatrix().MultiplyPoint(point), centred + Vector3::right()), 1e-4);
 }
