@@ -1,5 +1,6 @@
 #include "ui/widgets/UIPopWindow.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/tween/UITweens.h"
 
@@ -10,20 +11,30 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Transform;
 
-Transform& ContentOf(const Transform& notice) { return notice.GetChild(0).GetChild(0); }
+/// The first child of its first child, or null when it has lost that shape.
+Transform* ContentOf(const Transform& notice) {
+  if (notice.childCount() == 0) return nullptr;
+  const Transform& holder = notice.GetChild(0);
+  return holder.childCount() > 0 ? &holder.GetChild(0) : nullptr;
+}
 
 }  // namespace
 
 Ref<Transform> UIPopWindow::Pop() {
-  std::erase_if(_Queue, [](const Shown& shown) { return !shown.notice; });
+  ForgetLostNotices();
   if (objPool.empty() || !objPool.front()) return nullptr;
   if (_Queue.size() >= objPool.size()) {
     HurryOldest();
     return nullptr;
   }
 
-  Transform& notice = TakeNotice().transform();
-  Transform& content = ContentOf(notice);
+  SceneObject* taken = TakeNotice();
+  if (!taken) {
+    engine::Log::Error("The notices of \"{}\" need a child that holds their content", name());
+    return nullptr;
+  }
+  Transform& notice = taken->transform();
+  Transform& content = *ContentOf(notice);
   notice.gameObject().SetActive(true);
   notice.setLocalPosition({});
   notice.setLocalScale(engine::Vector3::one());
@@ -38,25 +49,38 @@ Ref<Transform> UIPopWindow::Pop() {
     };
   }
   SlideUp();
-  _Queue.push_back({notice, StartRoutine(ShrinkLater(tweens))});
+  _Queue.push_back({notice, content, StartRoutine(ShrinkLater(tweens))});
   return content;
+}
+
+void UIPopWindow::ForgetLostNotices() {
+  // A notice whose content has been destroyed has lost the tweens that would take it away.
+  std::vector<Ref<Transform>> lost;
+  std::erase_if(_Queue, [&lost](const Shown& shown) {
+    if (shown.notice && !shown.content) lost.push_back(shown.notice);
+    return !shown.notice || !shown.content;
+  });
+  for (Transform* notice : lost) {
+    if (notice) notice->gameObject().SetActive(false);
+  }
 }
 
 void UIPopWindow::HurryOldest() {
   const Shown oldest = _Queue.front();
-  const Ref<UITween> tween = ContentOf(*oldest.notice).GetComponent<UITween>();
+  const Ref<UITween> tween = oldest.content->GetComponent<UITween>();
   if (!tween || tween->IsPlaying()) return;
   StopRoutine(oldest.shrinking);
   tween->Play(true);
 }
 
-SceneObject& UIPopWindow::TakeNotice() {
+SceneObject* UIPopWindow::TakeNotice() {
   SceneObject& first = *objPool.front();
   for (Ref<SceneObject>& entry : objPool) {
-    if (!entry) return *(entry = SceneObject::Instantiate(first, first.transform().parent()));
-    if (!entry->activeSelf()) return *entry;
+    const bool made = !entry;
+    if (made) entry = SceneObject::Instantiate(first, first.transform().parent());
+    if ((made || !entry->activeSelf()) && ContentOf(entry->transform())) return entry;
   }
-  return first;
+  return ContentOf(first.transform()) ? &first : nullptr;
 }
 
 void UIPopWindow::SlideUp() {

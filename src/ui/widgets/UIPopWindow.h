@@ -33,11 +33,15 @@ class UIPopWindow : public engine::Component, public WindowReporter {
  private:
   struct Shown {
     engine::Ref<engine::Transform> notice;
+    /// Where it was handed out; a script may move it elsewhere.
+    engine::Ref<engine::Transform> content;
     engine::RoutineHandle shrinking;
   };
 
+  void ForgetLostNotices();
   void HurryOldest();
-  engine::SceneObject& TakeNotice();
+  /// Null when no entry has the shape of a notice.
+  engine::SceneObject* TakeNotice();
   void SlideUp();
   engine::Routine ShrinkLater(std::vector<engine::Ref<UITween>> tweens) const;
   void OnShrunk(engine::Transform* notice);

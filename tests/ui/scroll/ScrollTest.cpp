@@ -133,6 +133,19 @@ TEST_F(ScrollTest, ARingTurnsItsChildrenToTheFrontAndShadesTheOthers) {
   EXPECT_NEAR(Get("It/Row/0").localScale().x, 0.55, 0.001);
 }
 
+TEST_F(ScrollTest, ARingsWiderLimitsSnapOntoItsEndChildrenAndNoFurther) {
+  Show(Scroller(Momentum("UIScrollRing", R"("anglePerChild": 90, "limitExpand": 60)"), 3, {}));
+  Step(40);
+  EXPECT_EQ(value(), 0);
+  EXPECT_EQ(Events(), "{6 7 0}{6 7 0}");
+  for (const float pull : {50, -230}) {
+    PullAndRelease(pull);
+    Step(40);
+    EXPECT_EQ(value(), pull > 0 ? 0 : -180);
+    EXPECT_EQ(Events(), pull > 0 ? "{4 7 0}{4 7 2}{6 7 0}" : "{4 7 0}{4 7 2}{6 7 2}");
+  }
+}
+
 TEST_F(ScrollTest, AFrozenScrollRectStillReportsItsDrags) {
   Show(Scroller(Sideways("UIScrollRectSimple"), 0, {600, 100}));
   Lua("rect = Get('It', Game.UI.UIScrollRectSimple); rect.enableDrag = false");

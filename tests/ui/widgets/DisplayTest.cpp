@@ -146,6 +146,16 @@ TEST_F(DisplayTest, NoticesStackShrinkAndAreRefusedWhileAllAreInUse) {
   StepSeconds(3);
   EXPECT_EQ(Show("w.currCount"), "0") << "a notice ends even when a script has moved its content away";
 
+  Lua("first:SetParent(t:Find('notice'):GetChild(0)); first = w:Pop(); second = w:Pop()");
+  Lua("Engine.SceneObject.DestroyImmediate(first.gameObject)");
+  EXPECT_EQ(Show("List(tostring(w:Pop()), w.currCount)"), "nil 1") << "a notice without its content gives up its place";
+  EXPECT_EQ(support::TakeLogged("need a child that holds their content"), 1);
+  StepSeconds(3);
+  EXPECT_EQ(Show("tostring(w:Pop() == second)"), "true");
+
+  Add(R"({"type": "UIPopWindow", "objPool": [{"ref": "bare"}]})", R"({"name": "bare"})");
+  EXPECT_EQ(Show("w:Pop()"), "nil");
+  EXPECT_EQ(support::TakeLogged("need a child that holds their content"), 1);
   Add(R"({"type": "UIPopWindow"})");
   EXPECT_EQ(Show("w:Pop()"), "nil");
 }
