@@ -168,21 +168,30 @@ TEST_P(BothUpdaters, TheNetworkBoxRetriesAndExits) {
   EXPECT_TRUE(Application::quitting());
 }
 
-TEST_P(BothUpdaters, ExitsThroughThePublishersSdkWhenItsBridgeExists) {
+TEST_P(BothUpdaters, ExitsThroughThePublishersSdkWhenItsBridgeExistsAndByItselfWhenThatFails) {
   struct Host : engine::HostActivity {
     engine::HostCall::Result Invoke(const engine::HostCall& call) override {
       calls.push_back(call.method);
+      if (failing) throw engine::Error("The activity is gone");
       return call.expected;
     }
     std::vector<std::string> calls;
+    bool failing = false;
   };
   engine::HostActivity::Install(std::make_unique<Host>());
+  Host& host = dynamic_cast<Host&>(engine::HostActivity::Current());
   Application::OverrideReachability(engine::Reachability::None);
   ASSERT_EQ(Run(), "NetworkBox");
   QuinceSdkMgr::Ins();
   Press("NetworkBox/Exit");
-  EXPECT_THAT(dynamic_cast<Host&>(engine::HostActivity::Current()).calls, Contains("QuitApp"));
+  EXPECT_THAT(host.calls, ElementsAre("QuitApp"));
   EXPECT_FALSE(Application::quitting());
+
+  host.failing = true;
+  Press("NetworkBox/Exit");
+  EXPECT_THAT(host.calls, ElementsAre("QuitApp", "QuitApp"));
+  EXPECT_TRUE(Application::quitting());
+  EXPECT_EQ(TakeLogged("The activity is gone"), 1);
 }
 
 TEST_P(BothUpdaters, WeighsTheApplicationsVersionInItsOwnWay) {
