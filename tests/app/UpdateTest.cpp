@@ -403,6 +403,18 @@ TEST_F(LaunchPath, TheGameHearsOfNewerContentAndMayRestartForIt) {
   ExcuseNetworkErrors();
 }
 
+TEST_F(LaunchPath, ARestartDropsTheGamesQuestionToTheServer) {
+  ASSERT_EQ(Run("launch"), "playing 2");
+  site.Publish(3, {{kMap, kNewMap}});
+  Lua(R"(
+    function GameApp.ResNeedUpdate() print('> news') end
+    ClientFramework.GameManager.Ins:CheckResUpdate()
+    Engine.SceneLoad.Now('launch'))");
+  EXPECT_EQ(Outcome(), "playing 3");
+  EXPECT_EQ(TakeLogged("> news"), 0);
+  TakeLogged(".cfg?v=");
+}
+
 TEST_F(LaunchPath, WithoutAWindowTheSizeQuestionCountsAsAnswered) {
   const std::string builtIn = folder() / "builtin";
   fs::copy(fs::canonical(fs::read_symlink("/proc/self/exe").replace_filename("builtin")), builtIn,
