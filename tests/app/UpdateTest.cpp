@@ -229,6 +229,13 @@ TEST_P(BothUpdaters, ABadVersionFileOrListEndsInTheBoxOrInTheGame) {
   EXPECT_EQ(Run(), "playing 1");
   site.server.Fail(UpdateSite::kVersionFile, Fault::CutBody);
   EXPECT_EQ(Run(), "NetworkBox");
+  EXPECT_EQ(TakeLogged("OnCheckUpdateUr Error"), 3);
+  // Nothing can be weighed against a lowest version without a minor part.
+  site.server.Fail(UpdateSite::kVersionFile, Fault::None);
+  site.Announce(2, "2");
+  Press("NetworkBox/Retry");
+  EXPECT_EQ(Outcome(), "NetworkBox");
+  EXPECT_EQ(TakeLogged("OnCheckUpdateUr Error"), 3);
   ExpectNothingPromoted();
   ExcuseNetworkErrors();
 }
