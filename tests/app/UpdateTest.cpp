@@ -451,6 +451,30 @@ TEST_F(LaunchPath, TheWindowCutsThePercentAndLetsAPopOutFinish) {
   EXPECT_FALSE(Part("WarningBox"));
 }
 
+TEST_F(LaunchPath, TheWindowAnswersOnlyClicksOnItsButtons) {
+  UIUpdateController& window = *UIUpdateController::Ins();
+  const auto send = [this](const std::string& event) {
+    Lua("Engine.SceneObject.Find('UpdateWindow'):GetComponent(Game.UI.UIWindowBase):OnEvent(" + event + ")");
+  };
+  window.ShowWarningBox();
+  window.ShowNetworkBox();
+  window.SetUpdateMsg("kept");
+  window.ShowNetworkBox();
+  EXPECT_EQ(TextOf("Text"), "kept");
+  for (const char* event : {"{1, 11}", "{8, 21}", "{0, 99}", "{0, 31}", "{0}", "{}"}) send(event);
+  StepSeconds(0.2);
+  EXPECT_TRUE(Part("WarningBox"));
+  EXPECT_TRUE(Part("NetworkBox"));
+  EXPECT_FALSE(Application::quitting());
+
+  // There is no download to agree to.
+  send("{'0', '12'}");
+  StepSeconds(0.2);
+  EXPECT_FALSE(Part("WarningBox"));
+  send("{0, 11}");
+  EXPECT_TRUE(Application::quitting());
+}
+
 TEST_F(LaunchPath, TheMovieUsesAPlayerOnThePathWithoutAShell) {
   Configure("1.1.0", false);
   const std::string movie = "a movie; $(false).mp4";
