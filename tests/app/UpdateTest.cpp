@@ -203,6 +203,13 @@ TEST_P(BothUpdaters, WeighsTheApplicationsVersionInItsOwnWay) {
   EXPECT_EQ(TextOf("ForceUpdateBox/Text"), "1011");
 }
 
+TEST_P(BothUpdaters, ReadsAShortApplicationVersionInItsOwnWay) {
+  Configure("2.3");
+  for (const char* file : {"windows0.cfg", "windows23.cfg"}) site.server.Serve(file, "APP_VERSION=0.1\n");
+  EXPECT_EQ(Run(), onLaunchPath() ? "ForceUpdateBox" : "playing 1");
+  EXPECT_THAT(site.server.Requests(onLaunchPath() ? "windows0.cfg" : "windows23.cfg"), SizeIs(1));
+}
+
 TEST_P(BothUpdaters, ABadListFetchesNothingAndStartsTheGame) {
   const std::string digest = Md5Tools::GetMd5("");
   for (const std::string& line :
