@@ -168,21 +168,30 @@ TEST_P(BothUpdaters, TheNetworkBoxRetriesAndExits) {
   EXPECT_TRUE(Application::quitting());
 }
 
-TEST_P(BothUpdaters, ExitsThroughThePublishersSdkWhenItsBridgeExists) {
+TEST_P(BothUpdaters, ExitsThroughThePublishersSdkWhenItsBridgeExistsAndByItselfWhenThatFails) {
   struct Host : engine::HostActivity {
     engine::HostCall::Result Invoke(const engine::HostCall& call) override {
       calls.push_back(call.method);
+      if (failing) throw engine::Error("The activity is gone");
       return call.expected;
     }
     std::vector<std::string> calls;
+    bool failing = false;
   };
   engine::HostActivity::Install(std::make_unique<Host>());
+  Host& host = dynamic_cast<Host&>(engine::HostActivity::Current());
   Application::OverrideReachability(engine::Reachability::None);
   ASSERT_EQ(Run(), "NetworkBox");
   QuinceSdkMgr::Ins();
   Press("NetworkBox/Exit");
-  EXPECT_THAT(dynamic_cast<Host&>(engine::HostActivity::Current()).calls, Contains("QuitApp"));
+  EXPECT_THAT(host.calls, ElementsAre("QuitApp"));
   EXPECT_FALSE(Application::quitting());
+
+  host.failing = true;
+  Press("NetworkBox/Exit");
+  EXPECT_THAT(host.calls, ElementsAre("QuitApp", "QuitApp"));
+  EXPECT_TRUE(Application::quitting());
+  EXPECT_EQ(TakeLogged("The activity is gone"), 1);
 }
 
 TEST_P(BothUpdaters, WeighsTheApplicationsVersionInItsOwnWay) {
@@ -192,6 +201,13 @@ TEST_P(BothUpdaters, WeighsTheApplicationsVersionInItsOwnWay) {
   site.server.Serve("windows110.cfg", "APP_VERSION=2147483647.101\n");
   ASSERT_EQ(Run(), "ForceUpdateBox");
   EXPECT_EQ(TextOf("ForceUpdateBox/Text"), "1011");
+}
+
+TEST_P(BothUpdaters, ReadsAShortApplicationVersionInItsOwnWay) {
+  Configure("2.3");
+  for (const char* file : {"windows0.cfg", "windows23.cfg"}) site.server.Serve(file, "APP_VERSION=0.1\n");
+  EXPECT_EQ(Run(), onLaunchPath() ? "ForceUpdateBox" : "playing 1");
+  EXPECT_THAT(site.server.Requests(onLaunchPath() ? "windows0.cfg" : "windows23.cfg"), SizeIs(1));
 }
 
 TEST_P(BothUpdaters, ABadListFetchesNothingAndStartsTheGame) {
@@ -220,6 +236,13 @@ TEST_P(BothUpdaters, ABadVersionFileOrListEndsInTheBoxOrInTheGame) {
   EXPECT_EQ(Run(), "playing 1");
   site.server.Fail(UpdateSite::kVersionFile, Fault::CutBody);
   EXPECT_EQ(Run(), "NetworkBox");
+  EXPECT_EQ(TakeLogged("OnCheckUpdateUr Error"), 3);
+  // Nothing can be weighed against a lowest version without a minor part.
+  site.server.Fail(UpdateSite::kVersionFile, Fault::None);
+  site.Announce(2, "2");
+  Press("NetworkBox/Retry");
+  EXPECT_EQ(Outcome(), "NetworkBox");
+  EXPECT_EQ(TakeLogged("OnCheckUpdateUr Error"), 3);
   ExpectNothingPromoted();
   ExcuseNetworkErrors();
 }
@@ -394,6 +417,18 @@ TEST_F(LaunchPath, TheGameHearsOfNewerContentAndMayRestartForIt) {
   ExcuseNetworkErrors();
 }
 
+TEST_F(LaunchPath, ARestartDropsTheGamesQuestionToTheServer) {
+  ASSERT_EQ(Run("launch"), "playing 2");
+  site.Publish(3, {{kMap, kNewMap}});
+  Lua(R"(
+    function GameApp.ResNeedUpdate() print('> news') end
+    ClientFramework.GameManager.Ins:CheckResUpdate()
+    Engine.SceneLoad.Now('launch'))");
+  EXPECT_EQ(Outcome(), "playing 3");
+  EXPECT_EQ(TakeLogged("> news"), 0);
+  TakeLogged(".cfg?v=");
+}
+
 TEST_F(LaunchPath, WithoutAWindowTheSizeQuestionCountsAsAnswered) {
   const std::string builtIn = folder() / "builtin";
   fs::copy(fs::canonical(fs::read_symlink("/proc/self/exe").replace_filename("builtin")), builtIn,
@@ -421,6 +456,30 @@ TEST_F(LaunchPath, TheWindowCutsThePercentAndLetsAPopOutFinish) {
   EXPECT_TRUE(Part("WarningBox"));
   StepSeconds(0.2);
   EXPECT_FALSE(Part("WarningBox"));
+}
+
+TEST_F(LaunchPath, TheWindowAnswersOnlyClicksOnItsButtons) {
+  UIUpdateController& window = *UIUpdateController::Ins();
+  const auto send = [this](const std::string& event) {
+    Lua("Engine.SceneObject.Find('UpdateWindow'):GetComponent(Game.UI.UIWindowBase):OnEvent(" + event + ")");
+  };
+  window.ShowWarningBox();
+  window.ShowNetworkBox();
+  window.SetUpdateMsg("kept");
+  window.ShowNetworkBox();
+  EXPECT_EQ(TextOf("Text"), "kept");
+  for (const char* event : {"{1, 11}", "{8, 21}", "{0, 99}", "{0, 31}", "{0}", "{}"}) send(event);
+  StepSeconds(0.2);
+  EXPECT_TRUE(Part("WarningBox"));
+  EXPECT_TRUE(Part("NetworkBox"));
+  EXPECT_FALSE(Application::quitting());
+
+  // There is no download to agree to.
+  send("{'0', '12'}");
+  StepSeconds(0.2);
+  EXPECT_FALSE(Part("WarningBox"));
+  send("{0, 11}");
+  EXPECT_TRUE(Application::quitting());
 }
 
 TEST_F(LaunchPath, TheMovieUsesAPlayerOnThePathWithoutAShell) {

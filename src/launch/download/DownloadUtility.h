@@ -10,6 +10,8 @@ class DownloadUtility {
   static constexpr const char* downloadedResourceFileRecord = "downloadedResourceFileRecord.txt";
   /// Transfers in flight.
   static constexpr int MaxThreadCount = 3;
+  /// Milliseconds. The transfers do not apply it: they wait for a response as long as the HTTP client's default.
+  static constexpr int DefaultTimeout = 5000;
 
   /// To read or assign. What precedes a file's path in its address, and the "?v=" of a first pass.
   static std::string& ServerUrl();

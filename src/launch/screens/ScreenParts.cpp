@@ -1,6 +1,7 @@
 #include "launch/screens/ScreenParts.h"
 
 #include "core/tables/Localization.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
@@ -19,7 +20,8 @@ void SetActive(SceneObject* part, bool on) {
 void ShowAdviceByRegion(SceneObject* advice) { SetActive(advice, Localization::currentRegion() == "cn"); }
 
 void Exit() {
-  if (QuinceSdkMgr::HasInstance()) return QuinceSdkMgr::Ins()->QuitApp();
+  // A player who asks to leave is let go, also when the publisher's SDK fails to do it.
+  if (QuinceSdkMgr::HasInstance() && engine::Guarded([] { QuinceSdkMgr::Ins()->QuitApp(); })) return;
   Util::QuitGame();
 }
 

@@ -26,7 +26,8 @@ void SetText(engine::Text* label, std::string_view text);
 void SetActive(SceneObject* part, bool on);
 /// The advice to players is for the region "cn" only.
 void ShowAdviceByRegion(SceneObject* advice);
-/// What the exit buttons do: quits through the publisher's SDK when its bridge exists.
+/// What the exit buttons do: quits through the publisher's SDK when its bridge exists, and by itself otherwise or
+/// when that fails.
 void Exit();
 
 }  // namespace game::screen

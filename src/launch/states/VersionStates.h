@@ -29,6 +29,8 @@ class ResVersionState : public BaseState {
 class GameVersionState : public BaseState {
  public:
   void OnStateEnter() override;
+  /// A restart may leave it before the server answers; the news would then reach the scripts in the middle of it.
+  void OnStateLeave() override { server_.Cancel(); }
 
   static void Describe(meta::Class<GameVersionState, BaseState>& c);
 
