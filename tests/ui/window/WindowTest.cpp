@@ -94,6 +94,22 @@ TEST_F(WindowTest, PressesReachThePanelsTouchEffectAndAListenersCallbacks) {
   EXPECT_EQ(Lua<std::string>("return clicked .. ' ' .. touch"), "Spot670 660,100");
 }
 
+TEST_F(WindowTest, ADropFromAScriptReachesTheFirstDropTargetUnderThePoint) {
+  Boot();
+  Lua(kPanelScript);
+  Lua("Bag = Panel()");
+  Spawn(R"({"name": "Bag", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "LuaBehaviour"}],
+            "children": [
+              {"name": "Slot", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                                              {"type": "UIDroper", "controlID": 4}]},
+              {"name": "Cover", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
+  Step();
+  EXPECT_TRUE(Lua<bool>("return ClientFramework.Util.FireUIDroperEvent(667, 375, 55)"));
+  EXPECT_TRUE(
+      Lua<bool>("return last.n == 4 and last[1] == 15 and last[2] == 4 and last[3] == 55 and last[4] == Bag.m_go"));
+  EXPECT_FALSE(Lua<bool>("last = nil; return ClientFramework.Util.FireUIDroperEvent(5, 5, 56) or last ~= nil"));
+}
+
 struct BagController;
 
 struct BagWindow : UIWindow<BagWindow, BagController> {
