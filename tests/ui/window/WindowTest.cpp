@@ -140,6 +140,21 @@ TEST_F(WindowTest, TheRootMatchesTheHeightUnlessTheScreenIsNarrowerThanTheDesign
   }
 }
 
+TEST_F(WindowTest, TheRootOfTheSceneIsTakenAsItIsAndWithoutAnyAWindowIsStillMade) {
+  Boot({{"assets/prefabs/BagWindow.prefab", R"({"name": "BagWindow"})"}});
+  EXPECT_FALSE(UIWindowMgr::Ins()->layerRoot(PanelType::Home));
+  EXPECT_EQ(TakeLogged("GameUI"), 1);
+  UIWindowMgr::Ins()->CreateUIWindow<BagWindow>("prefabs", nullptr);
+  EXPECT_TRUE(UIWindowMgr::Ins()->GetUIWindow<BagWindow>());
+
+  UIWindowMgr::DestroyInstance();
+  const SceneObject& root = Spawn(R"({"name": "GameUI", "components": [{"type": "Transform", "localScale": [2, 2, 2]}],
+    "children": [{"name": "Canvas", "children": [{"name": "Home"}]}]})");
+  EXPECT_EQ(&UIWindowMgr::Ins()->layerRoot(PanelType::Home)->gameObject(), SceneObject::Find("GameUI/Canvas/Home"));
+  EXPECT_EQ(root.transform().localScale(), Vector3(2, 2, 2));
+  TakeLogged("GameUI");
+}
+
 TEST_F(WindowTest, AControllerLoadsShowsAndUnloadsItsWindow) {
   Boot(kNativeScreens);
   const Ref<BagController> bag = UIControllerMgr::Ins()->GetController<BagController>();
