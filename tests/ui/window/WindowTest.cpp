@@ -116,9 +116,16 @@ struct BagWindow : UIWindow<BagWindow, BagController> {
   static void Describe(meta::Class<BagWindow, UIWindowBase>&) {}
 };
 
+struct ShelfController : UIController<BagWindow, ShelfController> {};
+
 struct BagController : UIController<BagWindow, BagController> {
   int ticks = 0;
-  void Tick(float) override { ++ticks; }
+  /// Controllers cannot be made while the registry ticks.
+  Ref<ShelfController> shelf;
+  void Tick(float) override {
+    ++ticks;
+    shelf = UIControllerMgr::Ins()->GetController<ShelfController>();
+  }
   std::string _WindowResource() const override { return "prefabs"; }
 };
 
@@ -167,6 +174,9 @@ TEST_F(WindowTest, AControllerLoadsShowsAndUnloadsItsWindow) {
   bag->setVisible(true);
   UIControllerMgr::Ins()->Tick(1);
   EXPECT_EQ(bag->ticks, 1);
+  EXPECT_FALSE(bag->shelf);
+  EXPECT_EQ(TakeLogged("Create Controller when ticking!"), 1);
+  EXPECT_TRUE(UIControllerMgr::Ins()->GetController<ShelfController>());
   EXPECT_EQ(events, "show create ");
 
   const Ref<BagWindow> first = UIWindowMgr::Ins()->GetUIWindow<BagWindow>();
