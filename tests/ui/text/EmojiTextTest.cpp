@@ -155,11 +155,11 @@ TEST_F(EmojiTextTest, TagsThatAreCutOffOrLackTheirTemplateGetNoItem) {
   EXPECT_FALSE(Lua<bool>("return text:FindTagData(1, 2).Valid"));
 }
 
-TEST_F(EmojiTextTest, ACopyKeepsTheTags) {
+TEST_F(EmojiTextTest, ACopyKeepsTheTagsButNotTheItemsOfTheOriginal) {
+  Say("<t=1,1>");
   text->setText("<t=1,2>");
   text = SceneObject::Instantiate(text->gameObject(), text->transform().parent()).GetComponent<EmojiText>();
-  Step(2);
-  EXPECT_EQ(text->transform().childCount(), 1);
+  EXPECT_THAT(Say("<t=1,2>"), ElementsAre("Face2"));
 }
 
 TEST_F(EmojiTextTest, TheIconScriptMayRewriteOrDestroyTheText) {
