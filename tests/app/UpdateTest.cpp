@@ -388,6 +388,7 @@ TEST_F(LaunchPath, StartsTheManagersBehindTheBarAndRestartsTheSameOnes) {
   };
   EXPECT_THAT(shownNumbers(), ElementsAre("0%", "20%", "40%", "60%", "80%", "100%"));
   EXPECT_EQ(SceneObject::Find("Window/Version")->GetComponent<engine::Text>()->text(), "1.1.0_2");
+  EXPECT_TRUE(SceneObject::Find("BootObj/EmojiMgr/Emoji"));
 
   const Ref<GameManager> manager = GameManager::Existing();
   UIUpdateController::Ins()->HideWindow();

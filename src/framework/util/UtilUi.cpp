@@ -143,6 +143,7 @@ void Util::DescribeUi(meta::Class<Util>& c) {
   c.Static<&Util::FireUIDroperEvent>("FireUIDroperEvent");
   c.Static("FireUIDroperEvent",
            [](Vector3 screenPos, int customId) { return FireUIDroperEvent(Vector2(screenPos), customId); });
+  c.Static("FireUIDroperEvent", [](float x, float y, int customId) { return FireUIDroperEvent({x, y}, customId); });
   c.Static<&Util::PlayTouchEffect>("PlayTouchEffect");
   c.Static<&Util::TweenPlay>("TweenPlay");
   c.Static<&Util::TweenPause>("TweenPause");

@@ -12,7 +12,10 @@ Transform* PoolNode(Ref<Transform> EmojiMgr::*node) {
 
 }  // namespace
 
+void CacheItemMark::Describe(meta::Class<CacheItemMark, Component>& c) { c.InNamespace("Game.UI.Emoji"); }
+
 void CacheItem::Init(SceneObject& go, Transform& parent) {
+  go.GetOrAddComponent<CacheItemMark>();
   Go = go;
   RectTrans = go.GetOrAddComponent<RectTransform>();
   Attach(parent);

@@ -6,6 +6,12 @@
 
 namespace game {
 
+/// Marks the object of a `CacheItem`, so that a copy of the text that shows it leaves it out.
+class CacheItemMark : public engine::Component {
+ public:
+  static void Describe(meta::Class<CacheItemMark, Component>& c);
+};
+
 /// A pooled scene object that lies over the placeholder of an inline tag.
 class CacheItem {
  public:

@@ -50,6 +50,15 @@ void EmojiText::Convert() {
   SetVerticesDirty();  // Other tags may have the same placeholders.
 }
 
+void EmojiText::OnCreate() {
+  const std::vector<Ref<SceneObject>> children(gameObject().children().begin(), gameObject().children().end());
+  for (const Ref<SceneObject>& child : children) {
+    if (!child || !child->GetComponent<CacheItemMark>()) continue;
+    child->SetActive(false);
+    child->Destroy();
+  }
+}
+
 void EmojiText::OnPopulateMesh(engine::VertexBuffer& mesh) {
   Text::OnPopulateMesh(mesh);
   const Vector2 corner = rectTransform().rect().min();

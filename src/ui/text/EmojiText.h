@@ -21,6 +21,8 @@ class EmojiText : public engine::Text {
   static void Describe(meta::Class<EmojiText, engine::Text>& c);
 
  protected:
+  /// A copy of a text that showed items has copies of them, which no pool knows: they go.
+  void OnCreate() override;
   void OnPopulateMesh(engine::VertexBuffer& mesh) override;
   void Update() override;
 

@@ -14,7 +14,7 @@ namespace game {
 
 void RegisterText() {
   meta::Register<UIText, FXTypeWriter, TypeWriter, Subtitle, BoldTextEffect, UIGradient, VirticalText>();
-  meta::Register<InputDelEmoji, TagData, EmojiMgr, EmojiText>();
+  meta::Register<InputDelEmoji, TagData, EmojiMgr, CacheItemMark, EmojiText>();
   CoreSystems::Provide<EmojiMgr>(CoreSystem::Emoji);
   Util::SetInlineTagConverter([](std::string_view source, int fontSize) {
     TagDict tags;

@@ -10,13 +10,12 @@ namespace {
 
 constexpr int kVerticesPerGlyph = 4;
 
-/// The vertices of a quad without area lie on one another.
-bool StandsApart(std::span<const engine::Vertex> vertices, size_t index) {
+/// Spaces and markup leave quads whose corners lie on one another. Each corner of a glyph's quad may still meet a
+/// neighbour's, so a quad is judged whole, and a glyph shows or hides with all its corners.
+bool HasInk(std::span<const engine::Vertex> quad) {
   static constexpr float kSamePlace = 1e-10f;
-  const auto meets = [&](size_t other) {
-    return other < vertices.size() && (vertices[other].position - vertices[index].position).sqrMagnitude() < kSamePlace;
-  };
-  return !meets(index - 1) && !meets(index + 1);
+  return (quad[0].position - quad[2].position).sqrMagnitude() >= kSamePlace ||
+         (quad[1].position - quad[3].position).sqrMagnitude() >= kSamePlace;
 }
 
 }  // namespace
@@ -50,10 +49,14 @@ void TypeWriter::ModifyMesh(engine::VertexBuffer& mesh) {
   if (!_Vtx) _Vtx.emplace();
   _Vtx->clear();
   const int64_t shown = kVerticesPerGlyph * WordCount();
-  for (int i = 0; i < mesh.vertexCount(); ++i) {
-    if (!StandsApart(mesh.vertices(), i)) continue;
-    mesh.vertices()[i].color.a = finished_ || std::ssize(*_Vtx) < shown ? 255 : 0;
-    _Vtx->push_back(i);
+  for (int first = 0; first + kVerticesPerGlyph <= mesh.vertexCount(); first += kVerticesPerGlyph) {
+    const auto quad = mesh.vertices().subspan(static_cast<size_t>(first), kVerticesPerGlyph);
+    if (!HasInk(quad)) continue;
+    const uint8_t alpha = finished_ || std::ssize(*_Vtx) < shown ? 255 : 0;
+    for (int corner = 0; corner < kVerticesPerGlyph; ++corner) {
+      quad[corner].color.a = alpha;
+      _Vtx->push_back(first + corner);
+    }
   }
 }
 

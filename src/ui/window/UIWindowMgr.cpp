@@ -33,6 +33,7 @@ void UIWindowMgr::Init() {
 void UIWindowMgr::InitGameUI() {
   _mGameObject = SceneObject::Find(kRootName);
   if (!_mGameObject) {
+    if (!_mPrefabObj) return;  // The resources have said so.
     _mGameObject = SceneObject::Instantiate(*_mPrefabObj);
     _mGameObject->name = kRootName;
     _mRrectTransform = _mGameObject->GetOrAddComponent<engine::RectTransform>();

@@ -19,6 +19,7 @@ constexpr const char* kScript = R"(
   for _, name in ipairs{'Chat', 'Mail'} do
     _G[name] = { OnEvent = function(event)
       if event[1] == 0 then clicks = clicks .. name .. ':' .. event[2] .. ':' .. event[3] .. ' ' end
+      if onEvent then onEvent(event) end
     end }
   end)";
 
@@ -111,6 +112,19 @@ TEST_F(EmojiTextTest, ClicksReachTheWindowThatShowsTheItem) {
   EXPECT_EQ(Tap(0), "Mail:3:5 ");
 }
 
+TEST_F(EmojiTextTest, AWindowMayDestroyItselfFromAClickOnAnItemAndTheItemsAreMadeAgain) {
+  Say("<t=3,5>");
+  Say("<t=1,1><t=3,5><t=4,7,link,ff0000>");
+  Lua("onEvent = function(event) Engine.SceneObject.DestroyImmediate(event[#event]); onEvent = nil end");
+  const auto button = [&] { return text->FindTagData(TagType::button, 5)->GetStartIndex(); };
+  EXPECT_EQ(Tap(button()), "");  // It went at the press.
+  EXPECT_FALSE(text);
+
+  text = Open("Mail");
+  EXPECT_THAT(Say("<t=1,1><t=3,5><t=4,7,link,ff0000>"), ElementsAre("Face1", "Button", "Link"));
+  EXPECT_EQ(Tap(button()), "Mail:3:5 ");
+}
+
 TEST_F(EmojiTextTest, FacesArePooledByTheirId) {
   EXPECT_THAT(Say("<t=1,1>"), ElementsAre("Face1"));
   const Ref<RectTransform> first = Item(0);
@@ -141,11 +155,11 @@ TEST_F(EmojiTextTest, TagsThatAreCutOffOrLackTheirTemplateGetNoItem) {
   EXPECT_FALSE(Lua<bool>("return text:FindTagData(1, 2).Valid"));
 }
 
-TEST_F(EmojiTextTest, ACopyKeepsTheTags) {
+TEST_F(EmojiTextTest, ACopyKeepsTheTagsButNotTheItemsOfTheOriginal) {
+  Say("<t=1,1>");
   text->setText("<t=1,2>");
   text = SceneObject::Instantiate(text->gameObject(), text->transform().parent()).GetComponent<EmojiText>();
-  Step(2);
-  EXPECT_EQ(text->transform().childCount(), 1);
+  EXPECT_THAT(Say("<t=1,2>"), ElementsAre("Face2"));
 }
 
 TEST_F(EmojiTextTest, TheIconScriptMayRewriteOrDestroyTheText) {

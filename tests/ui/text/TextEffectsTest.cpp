@@ -7,6 +7,7 @@
 #include "ui/text/InputDelEmoji.h"
 #include "ui/text/Register.h"
 #include "ui/text/Subtitle.h"
+#include "ui/text/TypeWriter.h"
 
 namespace game {
 namespace {
@@ -106,6 +107,21 @@ TEST_F(TextEffectsTest, TheMeshTypeWriterCountsOnlyGlyphs) {
   EXPECT_TRUE(Lua<bool>("return effect.IsPlaying"));
   EXPECT_THAT(Glyphs(3), ElementsAre(3, 4, 4));
   EXPECT_EQ(Lua<std::string>("return calls"), "finish event");
+}
+
+TEST_F(TextEffectsTest, TheMeshTypeWriterShowsAGlyphWholeThoughItTouchesItsNeighbours) {
+  Show("abcd", R"({"type": "TypeWriter", "charsPerSecond": 1, "playOnStart": true})");
+  Step(10);
+  // Markup at the pen, then a glyph that hangs from the baseline at the same pen, then one more glyph.
+  const engine::Color32 white{255, 255, 255, 255};
+  engine::VertexBuffer mesh;
+  mesh.AddQuad({{0, 0}, {0, 0}}, {}, white);
+  mesh.AddQuad({{0, -10}, {10, 10}}, {}, white);
+  mesh.AddQuad({{10, -10}, {10, 20}}, {}, white);
+  text->GetComponent<TypeWriter>()->ModifyMesh(mesh);
+  std::vector<int> alphas;
+  for (const engine::Vertex& vertex : mesh.vertices().subspan(4)) alphas.push_back(vertex.color.a);
+  EXPECT_THAT(alphas, ElementsAre(255, 255, 255, 255, 0, 0, 0, 0));
 }
 
 TEST_F(TextEffectsTest, InPersianTheMeshTypeWriterShowsAllAtOnceAndMayBeDestroyedByItsCallback) {

@@ -94,15 +94,38 @@ TEST_F(WindowTest, PressesReachThePanelsTouchEffectAndAListenersCallbacks) {
   EXPECT_EQ(Lua<std::string>("return clicked .. ' ' .. touch"), "Spot670 660,100");
 }
 
+TEST_F(WindowTest, ADropFromAScriptReachesTheFirstDropTargetUnderThePoint) {
+  Boot();
+  Lua(kPanelScript);
+  Lua("Bag = Panel()");
+  Spawn(R"({"name": "Bag", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "LuaBehaviour"}],
+            "children": [
+              {"name": "Slot", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                                              {"type": "UIDroper", "controlID": 4}]},
+              {"name": "Cover", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
+  Step();
+  EXPECT_TRUE(Lua<bool>("return ClientFramework.Util.FireUIDroperEvent(667, 375, 55)"));
+  EXPECT_TRUE(
+      Lua<bool>("return last.n == 4 and last[1] == 15 and last[2] == 4 and last[3] == 55 and last[4] == Bag.m_go"));
+  EXPECT_FALSE(Lua<bool>("last = nil; return ClientFramework.Util.FireUIDroperEvent(5, 5, 56) or last ~= nil"));
+}
+
 struct BagController;
 
 struct BagWindow : UIWindow<BagWindow, BagController> {
   static void Describe(meta::Class<BagWindow, UIWindowBase>&) {}
 };
 
+struct ShelfController : UIController<BagWindow, ShelfController> {};
+
 struct BagController : UIController<BagWindow, BagController> {
   int ticks = 0;
-  void Tick(float) override { ++ticks; }
+  /// Controllers cannot be made while the registry ticks.
+  Ref<ShelfController> shelf;
+  void Tick(float) override {
+    ++ticks;
+    shelf = UIControllerMgr::Ins()->GetController<ShelfController>();
+  }
   std::string _WindowResource() const override { return "prefabs"; }
 };
 
@@ -124,6 +147,21 @@ TEST_F(WindowTest, TheRootMatchesTheHeightUnlessTheScreenIsNarrowerThanTheDesign
   }
 }
 
+TEST_F(WindowTest, TheRootOfTheSceneIsTakenAsItIsAndWithoutAnyAWindowIsStillMade) {
+  Boot({{"assets/prefabs/BagWindow.prefab", R"({"name": "BagWindow"})"}});
+  EXPECT_FALSE(UIWindowMgr::Ins()->layerRoot(PanelType::Home));
+  EXPECT_EQ(TakeLogged("GameUI"), 1);
+  UIWindowMgr::Ins()->CreateUIWindow<BagWindow>("prefabs", nullptr);
+  EXPECT_TRUE(UIWindowMgr::Ins()->GetUIWindow<BagWindow>());
+
+  UIWindowMgr::DestroyInstance();
+  const SceneObject& root = Spawn(R"({"name": "GameUI", "components": [{"type": "Transform", "localScale": [2, 2, 2]}],
+    "children": [{"name": "Canvas", "children": [{"name": "Home"}]}]})");
+  EXPECT_EQ(&UIWindowMgr::Ins()->layerRoot(PanelType::Home)->gameObject(), SceneObject::Find("GameUI/Canvas/Home"));
+  EXPECT_EQ(root.transform().localScale(), Vector3(2, 2, 2));
+  TakeLogged("GameUI");
+}
+
 TEST_F(WindowTest, AControllerLoadsShowsAndUnloadsItsWindow) {
   Boot(kNativeScreens);
   const Ref<BagController> bag = UIControllerMgr::Ins()->GetController<BagController>();
@@ -136,6 +174,9 @@ TEST_F(WindowTest, AControllerLoadsShowsAndUnloadsItsWindow) {
   bag->setVisible(true);
   UIControllerMgr::Ins()->Tick(1);
   EXPECT_EQ(bag->ticks, 1);
+  EXPECT_FALSE(bag->shelf);
+  EXPECT_EQ(TakeLogged("Create Controller when ticking!"), 1);
+  EXPECT_TRUE(UIControllerMgr::Ins()->GetController<ShelfController>());
   EXPECT_EQ(events, "show create ");
 
   const Ref<BagWindow> first = UIWindowMgr::Ins()->GetUIWindow<BagWindow>();
