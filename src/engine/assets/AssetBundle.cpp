@@ -112,7 +112,9 @@ BundleRequest::BundleRequest(std::string address)
 
 bool BundleRequest::Advance() {
   if (!LoadingThread::Finished(opening_)) return false;
-  archive_ = std::exchange(opening_, {}).get();
+  // Held until the result is taken: a failure's exception lives in the future, and is read after it is thrown.
+  archive_ = opening_.get();
+  opening_ = {};
   return true;
 }
 

@@ -117,10 +117,13 @@ void CInstancePool::Park(const Copy& copy) {
   if (copy && m_poolRoot) copy->transform().SetParent(&m_poolRoot->transform());
 }
 
+/// A clear asked for by this tick's callbacks waits for the next tick; one asked for again while it waits runs once.
 void CInstancePool::UpdateFrame(int delta) {
-  const bool clearing = std::exchange(m_clearPooledObjects, false);
+  const bool clearing = m_clearPooledObjects;
   UpdateDelayRecycle(delta);
-  if (clearing) ExecuteClear();
+  if (!clearing) return;
+  m_clearPooledObjects = false;
+  ExecuteClear();
 }
 
 /// Callbacks only ever append to the list, and what they append waits for the next frame.

@@ -109,6 +109,17 @@ TEST_F(CInstancePoolTest, AClearEmptiesThePoolAtTheNextTickAndReleasesTheBundle)
   EXPECT_FALSE(handedOut || stranger);
 }
 
+TEST_F(CInstancePoolTest, AClearAskedForAgainWhileItWaitsRunsOnce) {
+  Pool().RecycleDelay(Get(), 0, [](SceneObject&) { Pool().Clear(); });
+  Pool().Clear();
+  Step();
+  const Ref<SceneObject> next = Get();
+  Pool().Recycle(next);
+  Step();
+  EXPECT_TRUE(next);
+  EXPECT_EQ(Get(), next);
+}
+
 TEST_F(CInstancePoolTest, AMissingTemplateIsTriedOnce) {
   EXPECT_FALSE(Pool().GetInstance("Effects/Hit/", "Miss"));
   Pool().PrepareInstances("Effects/Hit/", "Miss", INT32_MAX);
