@@ -20,6 +20,7 @@ namespace {
 /// Runs a program from PATH to its end; false when there is none of that name.
 bool Run(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t player = 0;

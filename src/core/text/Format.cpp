@@ -142,7 +142,7 @@ std::string FillField(std::string_view field, std::span<const FormatArg> args) {
   }
   if (*index < 0 || *index >= std::ssize(args)) throw engine::Error("The placeholder {{{}}} has no argument", field);
 
-  const std::string text = args[*index].Text(colon == std::string_view::npos ? "" : field.substr(colon + 1));
+  std::string text = args[*index].Text(colon == std::string_view::npos ? "" : field.substr(colon + 1));
   if (*width == 0) return text;
   const std::string padding(std::max(0, std::abs(*width) - static_cast<int>(engine::Utf16Length(text))), ' ');
   return *width < 0 ? text + padding : padding + text;

@@ -13,6 +13,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <fmt/core.h>
 
 #include "core/log/DebugLog.h"
 #include "core/settings/AppConst.h"

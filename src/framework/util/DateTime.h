@@ -41,6 +41,7 @@ class DateTime {
   /// As "2024-12-31 23:59:59".
   std::string ToString() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted comparison for a pointer.
   friend auto operator<=>(DateTime, DateTime) = default;
 
   static void Describe(meta::Class<DateTime>& c);
