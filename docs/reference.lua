@@ -425,6 +425,7 @@ ClientFramework.TimerManager = {}
 ---@field SetTextWithEllipsis fun(text: Engine.Text?, text_2: string)
 ---@field FireUIDroperEvent fun(vector2: Engine.Vector2, integer: integer): boolean
 ---@field FireUIDroperEvent fun(vector3: Engine.Vector3, integer: integer): boolean
+---@field FireUIDroperEvent fun(number: number, number_2: number, integer: integer): boolean
 ---@field PlayTouchEffect fun(vector2: Engine.Vector2, integer: integer)
 ---@field TweenPlay fun(text: string)
 ---@field TweenPause fun(text: string)
