@@ -85,6 +85,11 @@ void FeedButton(const SDL_MouseButtonEvent& event) {
   InputFeed::MouseButton(button, event.state == SDL_PRESSED, ScreenPoint(event.x, event.y));
 }
 
+/// Away from the user is positive, whichever way the system has the wheel turn the content.
+float Notches(const SDL_MouseWheelEvent& event) {
+  return event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+}
+
 void FeedKey(const SDL_KeyboardEvent& event) {
   const Key key = KeyOf(event.keysym.sym);
   if (key != Key::None) (event.state == SDL_PRESSED ? InputFeed::KeyDown : InputFeed::KeyUp)(key);
@@ -138,7 +143,7 @@ struct Window::State {
       case SDL_MOUSEMOTION: return InputFeed::FingerMove(0, ScreenPoint(event.motion.x, event.motion.y));
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: return FeedButton(event.button);
-      case SDL_MOUSEWHEEL: return InputFeed::Wheel(event.wheel.preciseY);
+      case SDL_MOUSEWHEEL: return InputFeed::Wheel(Notches(event.wheel));
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: return fingers.Feed(event.tfinger);

@@ -68,5 +68,19 @@ TEST(Window, TurnsItsEventsIntoInput) {
   EXPECT_TRUE(Application::quitting());
 }
 
+TEST(Window, TurnsTheWheelAwayFromTheUserIntoPositiveNotches) {
+  Window window(Window::Mode::Offscreen, 64, 32);
+  for (SDL_Event event : {
+           SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .direction = SDL_MOUSEWHEEL_NORMAL, .preciseY = 1}},
+           SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .direction = SDL_MOUSEWHEEL_FLIPPED, .preciseY = -0.5F}},
+       }) {
+    SDL_PushEvent(&event);
+  }
+  window.PumpEvents();
+  InputFeed::BeginFrame();
+
+  EXPECT_FLOAT_EQ(Input::wheelNotches(), 1.5F);
+}
+
 }  // namespace
 }  // namespace engine
