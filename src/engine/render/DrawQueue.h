@@ -121,6 +121,7 @@ class DrawQueue {
     size_t first;  ///< Into `instances_` for a mesh, otherwise into `indices_`.
     size_t count;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const Item&) const = default;
   };
 

@@ -72,7 +72,7 @@ AssetRef<AnimationClip> ReadClip(GltfFile& file, const tinygltf::Animation& sour
   std::vector<ClipTrack> tracks;
   tracks.reserve(byNode.size());
   for (auto& entry : byNode) tracks.push_back(std::move(entry.second));
-  const auto clip = Make<AnimationClip>();
+  auto clip = Make<AnimationClip>();
   clip->name = source.name;
   clip->wrapMode = ReadWrapMode(source.extras);
   clip->setTracks(std::move(tracks));

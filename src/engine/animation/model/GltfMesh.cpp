@@ -100,7 +100,7 @@ AssetRef<Mesh> ReadMesh(GltfFile& file, const tinygltf::Mesh& source, const tiny
   Arrays all;
   for (const auto& primitive : source.primitives) AddPrimitive(file, primitive, skin, all);
 
-  const AssetRef<Mesh> mesh = Mesh::New();
+  AssetRef<Mesh> mesh = Mesh::New();
   mesh->name = source.name;
   mesh->setVertices(all.vertices);
   mesh->setUv(all.uv);
