@@ -145,6 +145,23 @@ TEST_F(Sdk, ResultsReachTheScriptWithTheirWholePayload) {
   EXPECT_EQ(support::TakeLogged("~QuinceSdkMgr was destroyed"), 1);
 }
 
+TEST_F(Sdk, BothBridgesAreSingletonsThatScriptsReachThroughTheirBases) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"local v = sdk.Version sdk.Version = '3.0' return v .. ' ' .. sdk.Version", "2.5.5 3.0"},
+      {"sdk:Init() sdk:UnInit() analytics:Init() analytics:UnInit() "
+       "return tostring(Game.Helper.MonoSingleton_Game_Sdk_QuinceSdkMgr.Ins == sdk and "
+       "Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr.Ins == analytics and Game.Sdk.AnalyticsMgr.HasInstance())",
+       "true"},
+      {"Game.Sdk.AnalyticsMgr.DestroyInstance() return tostring(Game.Sdk.AnalyticsMgr.Ins)", "nil"},
+      {"Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr.ClearDestroy() "
+       "return tostring(Game.Sdk.AnalyticsMgr.Ins ~= nil and Game.Sdk.AnalyticsMgr.Ins ~= analytics)",
+       "true"},
+      {"sdk:DestroySelf() return tostring(Game.Sdk.QuinceSdkMgr.HasInstance())", "false"},
+  };
+  for (const auto& [script, result] : cases) EXPECT_EQ(Lua<std::string>(script), result) << script;
+  EXPECT_EQ(support::TakeLogged("已被标记为销毁"), 1);
+}
+
 TEST_F(Sdk, EveryReportBecomesOneLineOfTheFile) {
   Lua("analytics:SetLevel(3)");
   EXPECT_THAT(TakeReports(), ElementsAre());

@@ -3,6 +3,7 @@
 #include "world/HeroTest.h"
 #include "world/actors/AnimaComponent.h"
 #include "world/actors/ShadowEffectComponent.h"
+#include "world/actors/SoundComponent.h"
 #include "world/battle/FightComponent.h"
 
 namespace game {
@@ -42,6 +43,44 @@ TEST_F(Actors, EachTypeGetsItsNameAndComponents) {
   Lua("actors:DestroyActorByActorId(700)");
   EXPECT_TRUE(registry().GameActors.empty());
   EXPECT_FALSE(Lua<bool>("a:PlayIdle() a:DoDead() return a:IsHasAnim('idle') or a:AttackBySkillID('s', 'a', 1, {})"));
+}
+
+TEST_F(Actors, ScriptsReachTheRestOfTheActorAndTheRegistryByName) {
+  const ActorBehaviour& hero = Hero(1);
+  SetGlobal("npc", &Figure());
+  Step();
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"local L = Game.Logic return L.ActorTypeDef.Actor_Type_None .. L.ActorTypeDef.Actor_Type_Npc .. "
+       "L.ActorTypeDef.Actor_Type_Hero .. L.ActorTypeDef.Actor_Type_UiModel .. L.ActorCampType.None .. "
+       "L.ActorCampType.Attack .. L.ActorCampType.Defense .. L.ActorBodyType.None .. L.ActorBodyType.Hero .. "
+       "L.ActorBodyType.Fairy",
+       "0123012012"},
+      {"local H = Game.Helper.Singleton_Game_Logic_GameObjMgr H.CreateInstance() "
+       "return tostring(H.Ins == actors and Game.Logic.GameObjMgr.Ins == actors and H.HasInstance())",
+       "true"},
+      {"hero1.mPos, hero1.mShape = 4, 'giant' return hero1.mPos .. hero1.mShape .. hero1.mActorType", "4giant2"},
+      {"return tostring(hero1.Obj == hero1.gameObject and #hero1:GetAllRenderlist())", "1"},
+      {"hero1:PlayQueuedAnim('run') hero1:StopAnim() return tostring(hero1:IsPlayAnim('run'))", "false"},
+      {"hero1:UpdateOriginalPos(Engine.Vector3.New(1, 2, 3)) hero1:CustumLateUpdate() hero1:OnCreate() hero1:OnGet() "
+       "return tostring(hero1:GetActorRoot() ~= nil)",
+       "true"},
+      {"npc:SpawnNpc(npc.Obj, 9, 'cook') hero1:SetSoundVolume(0.5) actors:UpdateLogic(100) actors:SetTimeScale(1) "
+       "return actors:GetActorByActorId(9).Name",
+       "n_cook[9]"},
+      {"local h = npc:GetActorHandle() npc:ReattachActor() local same = npc:GetActorHandle() == h "
+       "npc:OnRecycle() return tostring(same and not h.isValid and npc:GetActorRoot() == nil)",
+       "true"},
+      {"local h = npc:AttachActorRoot(nil) actors:AddActor(h) "
+       "return tostring(h.isValid and h.ObjLinker == npc and #actors.GameActors)",
+       "3"},
+      {"npc:DetachActorRoot() actors.GameActors = {hero1:GetActorHandle()} "
+       "return tostring(#actors:GetAllActorBehaviour())",
+       "1"},
+  };
+  for (const auto& [script, result] : cases) EXPECT_EQ(Lua<std::string>(script), result) << script;
+  EXPECT_EQ(hero.GetActorRoot()->FightControl->OriginalPos, Vector3(1, 2, 3));
+  EXPECT_EQ(hero.GetActorRoot()->SoundControl->MainVoice(), 0.5F);
+  EXPECT_EQ(registry().GameActors.front(), hero.GetActorHandle());
 }
 
 TEST_F(Actors, AReleasedRecordsEntryNeverTicksItsNextUser) {

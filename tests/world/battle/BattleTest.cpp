@@ -201,6 +201,27 @@ TEST_F(Battle, ItsEndDropsHeroesAndEffectsAndKeepsTheClock) {
   EXPECT_FALSE(bolt);
 }
 
+TEST_F(Battle, ScriptsSeeTheManagerAsOneSingletonWithItsClockReadOnly) {
+  Begin();
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"local H = Game.Helper.Singleton_Game_Battle_Mgr_BattleMgr H.CreateInstance() "
+       "return tostring(H.Ins == battle and Game.Battle.Mgr.BattleMgr.Ins == battle and H.HasInstance())",
+       "true"},
+      {"return Game.Battle.Mgr.BattleMgr.BattleAudioPath .. battle.BattleAudioPath",
+       "Sounds/Aud_Battle/Sounds/Aud_Battle/"},
+      {"battle:Init() battle:SetTimeScale(2) battle:SetTimeScaleNoLast(0.5) battle:Tick(1) "
+       "return battle.Time .. ' ' .. battle.TimeScale .. ' ' .. battle.LastTimeScale",
+       "1 0.5 2"},
+      {"battle.AttackSide, battle.DefenseSide = battle.DefenseSide, battle.AttackSide "
+       "return battle.AttackSide.gameObject.name",
+       "Defense"},
+  };
+  for (const auto& [script, result] : cases) EXPECT_EQ(Lua<std::string>(script), result) << script;
+  for (const std::string_view member : {"Time", "TimeScale", "LastTimeScale", "BattleAudioPath"})
+    EXPECT_THAT(LuaError(fmt::format("battle.{} = 1", member)), testing::HasSubstr("read-only")) << member;
+  Lua("battle:UnInit()");
+}
+
 TEST_F(Battle, EachEffectEventPutsItsEffectInItsPlace) {
   const std::string spark = Text("effectName", "spark");
   Begin(

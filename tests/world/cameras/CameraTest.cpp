@@ -298,6 +298,41 @@ TEST_P(TouchCameraTest, FlatTweensRunOneAtATimeAndGoBack) {
   EXPECT_TRUE(Near(eye().position(), {3, 2, -10}, 0.01F));
 }
 
+TEST_P(TouchCameraTest, ScriptsSetEveryFieldAndStopTweensThemselves) {
+  for (const bool flat : {false, true}) {
+    flat ? OpenGve() : OpenAssign();
+    const std::string_view own =
+        flat ? "subCamera pixelsPerUnit mapSize mapExpand defaultSize defaultPos position" : "uiCamera mapLimit";
+    EXPECT_EQ(LuaError(fmt::format(R"(for name in ([[{} mBlur enableTouchEffect moveDecay moveSpeed horizontalLock
+        verticalLock taglock zoomLock zoomInLimit zoomOutLimit zoomSpeed zoomRestrict zoomOffsetSpeed IsCanMoved
+        m_pWorldMap]]):gmatch('%S+') do controller[name] = controller[name] end)",
+                                   own)),
+              "");
+    EXPECT_TRUE(
+        Lua<bool>("return controller.camera == controller.gameObject:GetComponent(Engine.Camera) and "
+                  "controller.m_pWorldMap == root and root.m_nWorldMapCamera == controller and "
+                  "root.m_nMapTerrainRoot == nil and root.m_nMapUnitRoot == nil"));
+    EXPECT_THAT(LuaError("controller.camera = nil"), testing::HasSubstr("read-only"));
+
+    Lua(R"(controller:TweenPosTo(Engine.Vector3.New(2, 0, 1), 1) controller:TweenSizeTo(7, 1)
+           controller.mBlur = controller.gameObject:AddComponent(Game.Effect.ScreenBlur) controller:Blur(false))");
+    Lua(flat ? "controller:TweenStop()" : "controller:StopTweenPosTo() controller:StopTweenSizeTo()");
+    const Vector3 stopped = eye().position();
+    const float size = view().orthographicSize;
+    Step(20);
+    EXPECT_EQ(eye().position(), stopped);
+    EXPECT_EQ(view().orthographicSize, size);
+    EXPECT_FALSE(Lua<bool>("return controller.mBlur.enabled"));
+    if (!flat) root_->DestroyImmediate();
+  }
+  Lua("controller:TweenSizeBack() controller:Shake(0.5, 0.1, 1)");
+  Step(20);
+  EXPECT_EQ(view().orthographicSize, 4.5F);
+  EXPECT_EQ(Lua<float>("return controller.gameObject:GetComponent(Game.Effect.Shake).shakeStrength"), 0.5F);
+  Lua("controller.position = Engine.Vector3.New(50, 60, -10)");
+  EXPECT_EQ(eye().position(), Vector3(50, 60, -10)) << "past every limit";
+}
+
 TEST_P(TouchCameraTest, NonsenseAndAMissingCameraMoveNothingOutOfTheWorld) {
   const auto abuse = [&] {
     Lua(R"(for _, n in ipairs {0, 0/0, math.huge} do

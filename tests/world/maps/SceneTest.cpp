@@ -4,6 +4,8 @@
 #include "world/city/LightmapMgr.h"
 #include "world/city/PrefabLightmapData.h"
 #include "world/effects/Bezier.h"
+#include "world/effects/FXWave.h"
+#include "world/effects/Gizmos.h"
 #include "world/effects/Shake.h"
 #include "world/maps/MapBorder.h"
 #include "world/maps/MarchMap.h"
@@ -32,6 +34,11 @@ TEST_F(MapSceneTest, TheMarchMapIsADiamondOfTiles) {
   EXPECT_TRUE(
       Lua<bool>("return root.m_nWorldMapCamera == controller and controller.m_pWorldMap == root and "
                 "root.m_nMapArmyRoot.name == 'ArmyRoot' and root.m_nMapUnitRoot == nil"));
+  EXPECT_TRUE(Lua<bool>(
+      "return root.m_nMapTerrainRoot == nil and root.m_nMapLineRoot == nil and root.m_nMapSkyRoot == nil and "
+      "root.m_nMaxWidth + root.m_nMaxHeight == 200 and root.MAP_TILEWIDTH == 256 and root.MAP_TILEHEIGHT == 128 and "
+      "controller.m_viewChangeSec == 1 and math.abs(controller.m_viewChangeFrame - 0.04) < 1e-6 and "
+      "controller.IsCanMoved"));
   EXPECT_TRUE(Near(map.ConvertGameToCamera(1, 0), {129.28F, -0.64F}));
   EXPECT_TRUE(Near(map.MapBorderLimit({228, 7, 0}), {228, 7, -64 + 13.75F}));
   EXPECT_TRUE(Near(map.MapBorderLimit({-900, 7, -900}), {0.5F, 7, -64}));
@@ -73,6 +80,9 @@ TEST_F(MapSceneTest, TheBattleTicksInBattleTimeAndItsCameraNeverPans) {
   Open("TurnBattleMgr", "TurnBattle", "BattleCamera", kFromAbove, R"({"type": "TurnBattleCamera"})",
        R"(, {"name": "Attack", "children": [{"name": "Side", "components": [{"type": "BoxCollider"}]}]})");
   EXPECT_EQ(BattleMgr::Ins()->AttackSide.get(), root_->transform().Find("Attack/Side").get());
+  EXPECT_TRUE(
+      Lua<bool>("return root.m_nTurnBattleCamera == controller and controller.mBattle == root and "
+                "controller.IsCanMoved"));
   Drag({100, 100}, {900, 800});
   Tap(kMiddle);
   EXPECT_EQ(Heard(), "ActorClick Side");
@@ -92,6 +102,9 @@ TEST_F(MapSceneTest, TheCityPansUprightAndReportsBuildingsDragsAndTriggers) {
                                        {"type": "BoxCollider"}, {"type": "Camera3dDragable"}]},
        {"name": "Inn", "tag": "Building", "components": [{"type": "BoxCollider", "isTrigger": true},
                                                          {"type": "NpcMoveTrigger"}]})");
+  EXPECT_TRUE(
+      Lua<bool>("root:SelectBuilding(controller.transform) "
+                "return root.mMainCityCamera == controller and controller.mCity == root and controller.IsCanMoved"));
   Tap(kMiddle);
   Tap({1200, 450});
   EXPECT_EQ(Heard(), "OnCityClick Inn; OnDragEnd 4/0");
@@ -201,6 +214,80 @@ TEST_F(ScenePartTest, TheWeatherBlendsInTwoSecondsOnCopiesOfTheMaterials) {
   EXPECT_EQ(inn.material()->GetTexture("_CusLightMap"), day.get());
 }
 
+TEST_F(ScenePartTest, ScriptsDriveTheLightsTheGizmosAndTheEffectsByName) {
+  SetGlobal("city", &Spawn(R"({"name": "City", "active": false, "children": [
+      {"name": "Sky", "components": [{"type": "MeshRenderer"}]}, {"name": "Inn", "components": [{"type": "MeshRenderer"}]}],
+      "components": [{"type": "LightmapMgr"}]})")
+                         .transform());
+  SetGlobal("plane", With(R"({"type": "GizmoPlane"})").GetComponent<GizmoPlane>());
+  SetGlobal("shake", With(R"({"type": "Shake"})").GetComponent<game::Shake>());
+  SetGlobal("wave", With(R"({"type": "FXWave"})").GetComponent<FXWave>());
+  SetGlobal("army", With(R"({"type": "ArmyMove"}, {"type": "MapUnitMove"})").GetComponent<ArmyMove>());
+  Lua(R"(weather = city.gameObject:GetComponent(Game.City.LightmapMgr)
+         sky, inn = city:Find('Sky'):GetComponent(Engine.MeshRenderer), city:Find('Inn'):GetComponent(Engine.MeshRenderer)
+         local lit = Engine.Material.New(Engine.Shader.Find('Lit'))
+         sky.sharedMaterial, inn.sharedMaterial = lit, lit
+         local T = function() return Engine.Texture.New(1, 1) end
+         day, night, snow, daySky, nightSky, snowSky = T(), T(), T(), T(), T(), T()
+         weather.mDayLightmapTexs, weather.mNightLightmapTexs, weather.mSnowLightmapTexs = {day}, {night}, {snow}
+         weather.mDaySkyTex, weather.mNightSkyTex, weather.mSnowSkyTex = daySky, nightSky, snowSky
+         weather.mSkyRenderer, weather.mBuildRenderers = sky, {inn}
+         city.gameObject:SetActive(true)
+         V2, V3 = Engine.Vector2.New, Engine.Vector3.New)");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"return weather:GetDayLightDatas()[1].color == day and weather:GetNightLightDatas()[1].color == night and "
+       "weather:GetSnowLightDatas()[1].color == snow",
+       "true"},
+      {"return weather:GetFirstDayLightmapTex() == day and weather:GetFirstNightLightmapTex() == night and "
+       "weather:GetFirstSnowLightmapTex() == snow and weather:GetWeatherLightmapTex(3) == snow",
+       "true"},
+      {"return weather:GetDaySkyTex() == daySky and weather:GetNightSkyTex() == nightSky and "
+       "weather:GetSnowSkyTex() == snowSky",
+       "true"},
+      {"local lit = function() return Engine.RenderSettings.current.lightmaps[1].color end "
+       "weather:SetLightmapNight() local n = lit() weather:SetLightmapSnow() local s = lit() weather:SetLightmapDay() "
+       "return n == night and s == snow and lit() == day",
+       "true"},
+      {"weather:InitWeatherOriginal(2) weather:InitWeatherChanging(3) weather:DoWeatherChanging() "
+       "return sky.material:GetTexture('_MainTex') == nightSky and sky.material:GetTexture('_MainTex_2') == snowSky "
+       "and inn.material:GetTexture('_CusNightLightMap') == snow and inn.material:GetFloat('_DtoN') == 0",
+       "true"},
+      {"plane:Set({V3(0, 0, 0), V3(1, 0, 0), V3(0, 1, 0)}, {V2(0, 0), V2(1, 0), V2(0, 1)}, {0, 1, 2}) "
+       "return #plane.vertices == 3 and plane.gameObject:GetComponent(Engine.MeshFilter).sharedMesh.vertexCount == 3",
+       "true"},
+      {"local v, u = plane.vertices, plane.uv v[4], u[4] = V3(1, 1, 0), V2(1, 1) "
+       "plane.vertices, plane.uv, plane.triangles = v, u, {0, 1, 2, 2, 1, 3} plane:Set() "
+       "return plane.gameObject:GetComponent(Engine.MeshFilter).sharedMesh.vertexCount == 4",
+       "true"},
+      {"local own, drawn = Engine.Material.New(Engine.Shader.Find('Unlit')), "
+       "plane.gameObject:GetComponent(Engine.MeshRenderer) "
+       "plane:SetMaterial(own) local set = drawn.sharedMaterial == own plane:SetColor(Engine.Color.red) "
+       "return set and drawn.material.color == Engine.Color.red and drawn.material.shader == own.shader",
+       "true"},
+      {"shake.target, shake.playOnEnable, shake.shakeDelay = shake.gameObject.transform, true, 0.2 "
+       "shake:Play(0.5, 0.1, 0.3) shake:Stop() shake:Play() "
+       "return shake.shakeStrength == 0.5 and math.abs(shake.shakeRate - 0.1) < 1e-6 and shake.playOnEnable",
+       "true"},
+      {"wave.scale, wave.speed, wave.useOriginal, wave.refreshNormals, wave.fixedVertex = 1, 3, true, true, {V2(0, 3)} "
+       "return wave.scale + wave.speed == 4 and wave.useOriginal and wave.refreshNormals and wave.fixedVertex[1].y == "
+       "3",
+       "true"},
+      {"local unit = army.gameObject:GetComponent(Game.March.MapUnitMove) "
+       "for name in ([[stat fromPosition toPosition reback speed heroGameObject heroCount invokeShow direction "
+       "direction1 direction2]]):gmatch('%S+') do army[name] = army[name] end "
+       "unit.stat, unit.toPosition, unit.speed = 0, V3(1, 2, 3), 5 army.heroGameObject = {city.gameObject} "
+       "return unit.toPosition.y + unit.speed == 7 and army.heroGameObject[1] == city.gameObject",
+       "true"},
+      {"return ZUB or MonoSingleton_ZUB_ActionManager or Game.Martch or Game.Logic.ActorRoot or "
+       "Game.Logic.FightComponent or Game.Logic.AnimaComponent or Game.Battle.Mgr.EffectMgr or Game.Effect.Bezier or "
+       "Game.Effect.BezierMove or Game.Gizmo.GizmoBezierLine or Game.Gizmo.GizmoRing or PrefabLightmapData or "
+       "CloudMove or NpcMoveTrigger or Game.TzCamera.TouchCamera or Game.Mgr.MapMgr or false",
+       "false"},
+  };
+  for (const auto& [script, result] : cases)
+    EXPECT_EQ(Lua<std::string>(fmt::format("return tostring((function() {} end)())", script)), result) << script;
+}
+
 TEST_F(ScenePartTest, ATemplateBringsItsLightmapsAndFog) {
   SceneObject& hut = With(R"({"type": "MeshRenderer"}, {"type": "PrefabLightmapData", "m_lightmapColors": [null, null],
       "m_fogInfo": {"fog": true, "fogEndDistance": 40},
@@ -288,6 +375,11 @@ void main() {
   blur->BlurSize = 0;
   Step();
   EXPECT_TRUE(Shows(46, 50, Color::black()));
+
+  SetGlobal("blur", blur);
+  Lua("blur.BlurSize = blur.BlurSize + 0.5 blur:OnDisable()");
+  Step();
+  EXPECT_GT(Pixel(46, 50).r, 0.05F) << "a released material is made again";
 }
 
 }  // namespace
