@@ -102,6 +102,7 @@ std::int64_t ToInteger(lua_State* L, int index, std::int64_t lowest, std::int64_
 
 std::uint64_t ToUnsigned64(lua_State* L, int index) {
   if (const auto exact = ParseExact<std::uint64_t>(L, index)) return *exact;
+  ToNumber(L, index);  // what is no number at all says so
   try {
     return static_cast<std::uint64_t>(ToInteger(L, index, 0, INT64_MAX));
   } catch (const Mismatch&) {

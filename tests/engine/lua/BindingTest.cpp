@@ -90,6 +90,7 @@ TEST_F(BindingTest, WrongUseRaisesAnErrorThatNamesTheMember) {
       {"purse.total = '9223372036854775808'",
        "to 9223372036854775807 (as a string beyond 2^53), got \"9223372036854775808\""},
       {"purse.serial = -1", "Purse.serial: expected an integer from 0 to 18446744073709551615"},
+      {"purse.serial = {}", "Purse.serial: expected number, got table"},
       {"purse.coin = 2", "Purse.coin: expected a member of Test.Money.Coin"},
       {"purse.owners = {1}", "in the table: expected Engine.SceneObject, got number"},
       {"return purse.nothing", "Purse.nothing: there is no such member"},
