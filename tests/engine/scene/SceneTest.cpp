@@ -57,9 +57,18 @@ struct Ticker : Probe {
   void LateUpdate() override { Note("late"); }
 };
 
+struct Stepper : Component {
+  int fixedSteps = 0;
+
+  static void Describe(meta::Class<Stepper, Component>&) {}
+
+ private:
+  void FixedUpdate() override { ++fixedSteps; }
+};
+
 class SceneTest : public support::EngineTest {
  protected:
-  SceneTest() { meta::Register<Probe, Ticker>(); }
+  SceneTest() { meta::Register<Probe, Ticker, Stepper>(); }
 
   template <class T = Probe>
   static T& Add(std::string_view name, SceneObject* parent = nullptr) {
@@ -195,6 +204,24 @@ TEST_F(SceneTest, OpeningASceneReplacesAllButWhatIsKept) {
   added.Close();
   EXPECT_FALSE(Scene::Find("two"));
   EXPECT_TRUE(kept && !old);
+}
+
+TEST_F(SceneTest, FixedStepsFollowGameTime) {
+  const Stepper& stepper = SceneObject::New("stepper").AddComponent<Stepper>();
+  Step();
+  const struct {
+    float timeScale;
+    float fixedStep;
+    int stepsPerSecond;
+  } cases[] = {{1, 0.02F, 50}, {0.5F, 0.02F, 25}, {0, 0.02F, 0}, {2, 0.1F, 20}};
+  for (const auto& [timeScale, fixedStep, stepsPerSecond] : cases) {
+    Time::setTimeScale(timeScale);
+    Time::setFixedDeltaTime(fixedStep);
+    const int before = stepper.fixedSteps;
+    StepSeconds(1);
+    EXPECT_EQ(stepper.fixedSteps - before, stepsPerSecond) << timeScale << " " << fixedStep;
+  }
+  EXPECT_THROW(Time::setFixedDeltaTime(0), Error);
 }
 
 Routine Fails() {
