@@ -1,3 +1,6 @@
+#include <csignal>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
@@ -38,6 +41,27 @@ TEST(CommandLine, TheClientSaysWhichArgumentIsUnusable) {
   }
   EXPECT_THAT(RunProgram("gameclient", {}), FieldsAre(2, "", OneLineWith("--package")));
   EXPECT_THAT(RunProgram("gameclient", {"--help"}), FieldsAre(0, HasSubstr("--screenshot"), ""));
+}
+
+TEST(CommandLine, TheClientEndsWellOnAnInterruptAndFailsWhenItCannotOpenAWindow) {
+  const support::TemporaryFolder folder;
+  const Arguments arguments = {"--package", folder.path(), "--data", folder / "data"};
+  Arguments headless = arguments;
+  headless.push_back("--headless");
+  support::Program client("gameclient", headless);
+  ASSERT_TRUE(client.AwaitOutput("GameFramework Init"));
+  client.Signal(SIGINT);
+  EXPECT_EQ(client.Wait().status, 0);
+
+  // SDL reads its video driver from the environment, which the client inherits.
+  const char* const driver = std::getenv("SDL_VIDEODRIVER");
+  const std::optional<std::string> usual = driver ? std::optional<std::string>(driver) : std::nullopt;
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  const support::Finished run = RunProgram("gameclient", arguments);
+  usual ? setenv("SDL_VIDEODRIVER", usual->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, EndsWith("\n"));
+  EXPECT_THAT(run.err, HasSubstr("gameclient: Cannot start the video system"));
 }
 
 TEST(CommandLine, ThePackerPacksOrNamesTheBadLine) {
