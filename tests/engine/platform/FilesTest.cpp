@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -70,6 +71,63 @@ TEST(Files, TellsPathsThatLeaveTheirFolder) {
   for (const std::string& path : {""s, "/a"s, ".."s, "a/../../b"s, "a\\..\\b"s, "a/.."s, "a\0b"s}) {
     EXPECT_FALSE(files::StaysInside(path)) << path;
   }
+}
+
+/// Sets an environment variable, or clears it for none, until the end of the scope.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Application, FindsItsFoldersAsItsPlatformAndSettingsSay) {
+  const Environment home("HOME", "/home/player");
+  const Environment data("XDG_DATA_HOME", nullptr);
+  const Environment cache("XDG_CACHE_HOME", "relative/is/ignored");
+  const auto cwd = std::filesystem::current_path().string();
+  const struct {
+    ApplicationSettings settings;
+    std::string streamingAssets;
+    std::string persistent;
+    std::string temporary;
+  } cases[] = {
+      {{.package = "/games/tour/", .data = "saves"},
+       "/games/tour/StreamingAssets",
+       cwd + "/saves",
+       cwd + "/saves/cache"},
+      {{.platform = Platform::Android, .package = "/games/tour.zip", .data = "/d"},
+       "jar:file:///games/tour.zip!/assets",
+       "/d",
+       "/d/cache"},
+      {{.platform = Platform::Ios, .package = "/games/tour", .data = "/d/"}, "/games/tour/Raw", "/d", "/d/cache"},
+      {{.package = "/p"},
+       "/p/StreamingAssets",
+       "/home/player/.local/share/gameclient",
+       "/home/player/.cache/gameclient"},
+  };
+  for (const auto& [settings, streamingAssets, persistent, temporary] : cases) {
+    Application::Configure(settings);
+    EXPECT_EQ(Application::streamingAssetsPath(), streamingAssets);
+    EXPECT_EQ(Application::persistentDataPath(), persistent);
+    EXPECT_EQ(Application::temporaryCachePath(), temporary);
+  }
+
+  const Environment xdg("XDG_DATA_HOME", "/xdg/data");
+  Application::Configure({.platform = Platform::WindowsEditor});
+  EXPECT_EQ(Application::persistentDataPath(), "/xdg/data/gameclient");
+  EXPECT_TRUE(Application::isEditor() && !Application::isMobilePlatform());
+  Application::Configure({.platform = Platform::Android});
+  EXPECT_TRUE(!Application::isEditor() && Application::isMobilePlatform());
+  EndServices();
 }
 
 TEST(Files, DigestsWithMd5) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }
