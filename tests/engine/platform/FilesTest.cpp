@@ -154,12 +154,15 @@ TEST(Preferences, KeepAnyValueOverARestart) {
 }
 
 TEST(Preferences, KeepWhatPrecedesDamage) {
-  const support::TemporaryFolder folder;
-  folder.Write("preferences.txt", "i \"a\" \"1\"\ns \"b\" \"cut of");
-  Application::Configure({.data = folder.path()});
-  EXPECT_EQ(Preferences::GetInt("a"), 1);
-  EXPECT_FALSE(Preferences::HasKey("b"));
-  EXPECT_EQ(support::TakeLogged("preferences.txt"), 1);
+  for (const char* damaged : {"s \"b\" \"cut of", "x \"b\" \"of no kind\"\n"}) {
+    const support::TemporaryFolder folder;
+    folder.Write("preferences.txt", "i \"a\" \"1\"\n"s + damaged);
+    Application::Configure({.data = folder.path()});
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_FALSE(Preferences::HasKey("b")) << damaged;
+    EXPECT_EQ(support::TakeLogged("preferences.txt"), 1);
+    EndServices();
+  }
 }
 
 }  // namespace
