@@ -7,6 +7,7 @@ namespace {
 using support::TakeLogged;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 enum class Coin { Copper = 1, Gold = 5 };
 
@@ -185,6 +186,15 @@ TEST_F(BindingTest, BeatsAndCoroutineWaitsFollowTheFrames) {
   EXPECT_EQ(TakeLogged("in a beat"), 1);
   EXPECT_THAT(support::TakeLog(), ElementsAre("0", "2", "17", "17", "at last"));
   EXPECT_NEAR(Lua<double>("return elapsed"), 1, 1e-4);
+}
+
+TEST_F(BindingTest, AWaitGivenAWrongArgumentNamesItselfAndTheLineThatCalledIt) {
+  Lua(R"(coroutine.start(function() coroutine.wait('soon') end)
+    coroutine.start(function() coroutine.step(1e12) end)
+    coroutine.start(function() coroutine.await(5) end))");
+  EXPECT_THAT(support::TakeLog(), ElementsAre("script:1: coroutine.wait: expected number, got string",
+                                              StartsWith("script:2: coroutine.step: expected an integer from"),
+                                              "script:3: coroutine.await: expected Engine.Operation, got number"));
 }
 
 }  // namespace
