@@ -38,6 +38,7 @@ struct Probe : Component {
   void OnEnable() override { Note("enable"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnQuit() override { Note("quit"); }
 
   static void Describe(meta::Class<Probe, Component>& c) {
     meta::Enum<Mood::Calm, Mood::Angry>();
@@ -136,6 +137,16 @@ TEST_F(SceneTest, BadTemplatesNameTheKeyAtFault) {
     const std::string& text = json;
     EXPECT_THAT([&] { ReadTemplate(text); }, testing::ThrowsMessage<Error>(HasSubstr(expected)));
   }
+}
+
+TEST_F(SceneTest, AQuitReachesWhatRunsAndThenEveryObjectGoes) {
+  Spawn(R"({"name": "a", "components": [{"type": "Probe"}, {"type": "Probe", "enabled": false}], "children": [
+    {"name": "off", "active": false, "components": [{"type": "Probe"}]}]})");
+  Add("b");
+  support::TakeLog();
+  EndEngine();
+  EXPECT_THAT(support::TakeLog(),
+              ElementsAre("a.quit", "b.quit", "a.disable", "a.destroy", "a.destroy", "b.disable", "b.destroy"));
 }
 
 TEST_F(SceneTest, ATemplateStaysWhileOneOfItsObjectsIsHeldAndNeverRuns) {
