@@ -1,4 +1,5 @@
 #include "engine/platform/Time.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -178,6 +179,26 @@ TEST_F(SceneTest, HooksMayDestroyAnythingAndFailWithoutStoppingTheFrame) {
   EXPECT_THAT(support::TakeLog(),
               ElementsAre("first.update", "child.disable", "first.disable", "first.destroy", "child.destroy",
                           "second.disable", "second.destroy", "boom", "last.update", "last.late"));
+}
+
+TEST_F(SceneTest, ScriptsFindActiveObjectsByNamePathTagAndType) {
+  Spawn(R"({"name": "City", "children": [
+    {"name": "Hall", "tag": "Building", "layer": 8, "components": [{"type": "Probe"}]},
+    {"name": "Shed", "tag": "Building", "active": false, "components": [{"type": "Probe"}]},
+    {"name": "Road", "children": [{"name": "Hall", "tag": "Building"}]}]})");
+  Layers::SetName(8, "Houses");
+  for (const char* truth : {
+           "return Engine.SceneObject.Find('Hall').layer == Engine.Layers.NameToLayer('Houses')",
+           "return Engine.SceneObject.Find('/City/Road/Hall').transform.parent.name == 'Road'",
+           "return Engine.SceneObject.Find('Road/Hall') ~= Engine.SceneObject.Find('City/Hall')",
+           "return Engine.SceneObject.Find('Shed') == nil and Engine.SceneObject.Find('/Road') == nil",
+           "return Engine.SceneObject.Find('City').transform:Find('Shed').gameObject.activeSelf == false",
+           "local found = Engine.SceneObject.FindAllWithTag('Building') return #found == 2 and found[2].name == 'Hall'",
+           "return #Engine.SceneObject.FindAllOfType('Probe') == 1",
+           "return Engine.Layers.LayerToName(5) == 'UI' and Engine.Layers.NameToLayer('Nowhere') == -1",
+       }) {
+    EXPECT_TRUE(Lua<bool>(truth)) << truth;
+  }
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndFollowsActivity) {
