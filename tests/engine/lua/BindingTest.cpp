@@ -92,6 +92,8 @@ TEST_F(BindingTest, WrongUseRaisesAnErrorThatNamesTheMember) {
        "to 9223372036854775807 (as a string beyond 2^53), got \"9223372036854775808\""},
       {"purse.serial = -1", "Purse.serial: expected an integer from 0 to 18446744073709551615"},
       {"purse.serial = {}", "Purse.serial: expected number, got table"},
+      {"purse.interest = function() return 'lots' end; purse:Grow()",
+       "Purse.Grow: the result of a Lua function: expected number, got string"},
       {"purse.coin = 2", "Purse.coin: expected a member of Test.Money.Coin"},
       {"purse.owners = {1}", "in the table: expected Engine.SceneObject, got number"},
       {"return purse.nothing", "Purse.nothing: there is no such member"},
