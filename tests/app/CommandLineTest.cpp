@@ -1,9 +1,9 @@
 #include <csignal>
-#include <cstdlib>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
+#include "support/Environment.h"
 #include "support/Program.h"
 
 namespace {
@@ -53,12 +53,9 @@ TEST(CommandLine, TheClientEndsWellOnAnInterruptAndFailsWhenItCannotOpenAWindow)
   client.Signal(SIGINT);
   EXPECT_EQ(client.Wait().status, 0);
 
-  // SDL reads its video driver from the environment, which the client inherits.
-  const char* const driver = std::getenv("SDL_VIDEODRIVER");
-  const std::optional<std::string> usual = driver ? std::optional<std::string>(driver) : std::nullopt;
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  // SDL takes its video driver from the environment.
+  const support::Environment driver("SDL_VIDEODRIVER", "no-such-driver");
   const support::Finished run = RunProgram("gameclient", arguments);
-  usual ? setenv("SDL_VIDEODRIVER", usual->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.err, EndsWith("\n"));
   EXPECT_THAT(run.err, HasSubstr("gameclient: Cannot start the video system"));

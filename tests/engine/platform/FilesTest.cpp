@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ZipArchive.h"
+#include "support/Environment.h"
 #include "support/ExpectedLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -73,26 +73,10 @@ TEST(Files, TellsPathsThatLeaveTheirFolder) {
   }
 }
 
-/// Sets an environment variable, or clears it for none, until the end of the scope.
-class Environment {
- public:
-  Environment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(Application, FindsItsFoldersAsItsPlatformAndSettingsSay) {
-  const Environment home("HOME", "/home/player");
-  const Environment data("XDG_DATA_HOME", nullptr);
-  const Environment cache("XDG_CACHE_HOME", "relative/is/ignored");
+  const support::Environment home("HOME", "/home/player");
+  const support::Environment data("XDG_DATA_HOME", nullptr);
+  const support::Environment cache("XDG_CACHE_HOME", "relative/is/ignored");
   const auto cwd = std::filesystem::current_path().string();
   const struct {
     ApplicationSettings settings;
@@ -121,7 +105,7 @@ TEST(Application, FindsItsFoldersAsItsPlatformAndSettingsSay) {
     EXPECT_EQ(Application::temporaryCachePath(), temporary);
   }
 
-  const Environment xdg("XDG_DATA_HOME", "/xdg/data");
+  const support::Environment xdg("XDG_DATA_HOME", "/xdg/data");
   Application::Configure({.platform = Platform::WindowsEditor});
   EXPECT_EQ(Application::persistentDataPath(), "/xdg/data/gameclient");
   EXPECT_TRUE(Application::isEditor() && !Application::isMobilePlatform());
