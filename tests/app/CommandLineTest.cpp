@@ -1,6 +1,9 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
+#include "support/Environment.h"
 #include "support/Program.h"
 
 namespace {
@@ -38,6 +41,24 @@ TEST(CommandLine, TheClientSaysWhichArgumentIsUnusable) {
   }
   EXPECT_THAT(RunProgram("gameclient", {}), FieldsAre(2, "", OneLineWith("--package")));
   EXPECT_THAT(RunProgram("gameclient", {"--help"}), FieldsAre(0, HasSubstr("--screenshot"), ""));
+}
+
+TEST(CommandLine, TheClientEndsWellOnAnInterruptAndFailsWhenItCannotOpenAWindow) {
+  const support::TemporaryFolder folder;
+  const Arguments arguments = {"--package", folder.path(), "--data", folder / "data"};
+  Arguments headless = arguments;
+  headless.push_back("--headless");
+  support::Program client("gameclient", headless);
+  ASSERT_TRUE(client.AwaitOutput("GameFramework Init"));
+  client.Signal(SIGINT);
+  EXPECT_EQ(client.Wait().status, 0);
+
+  // SDL takes its video driver from the environment.
+  const support::Environment driver("SDL_VIDEODRIVER", "no-such-driver");
+  const support::Finished run = RunProgram("gameclient", arguments);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, EndsWith("\n"));
+  EXPECT_THAT(run.err, HasSubstr("gameclient: Cannot start the video system"));
 }
 
 TEST(CommandLine, ThePackerPacksOrNamesTheBadLine) {

@@ -41,6 +41,10 @@ void Reference::Use(StackWork work) const {
 
 void Function::Run(lua_State* L, int arguments) { lua_call(L, arguments, 1); }
 
+void Function::RejectResult(const Mismatch& mismatch) {
+  throw engine::Error("the result of a Lua function: {}", mismatch.what());
+}
+
 void Function::CallWith(std::span<const Value> args) const {
   Use([&](lua_State* L) {
     for (const Value& argument : args) {

@@ -52,7 +52,11 @@ class Function : public Reference {
       R result{};
       Use([&](lua_State* L) {
         PushAndRun(L, args...);
-        result = Convert<R>::Get(L, -1);
+        try {
+          result = Convert<R>::Get(L, -1);
+        } catch (const Mismatch& mismatch) {
+          RejectResult(mismatch);
+        }
       });
       return result;
     }
@@ -68,6 +72,8 @@ class Function : public Reference {
     Run(L, sizeof...(Args));
   }
   static void Run(lua_State* L, int arguments);
+  /// A result that native code cannot take is the function's fault, not one of the caller's arguments.
+  [[noreturn]] static void RejectResult(const Mismatch& mismatch);
 };
 
 /// A Lua table. Reading and writing go through its metamethods.

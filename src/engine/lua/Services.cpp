@@ -18,7 +18,7 @@ local services = ...
 local create, resume, running, status, yield =
   coroutine.create, coroutine.resume, coroutine.running, coroutine.status, coroutine.yield
 local concat, traceback = table.concat, debug.traceback
-local error, select, tostring, type, xpcall = error, select, tostring, type, xpcall
+local error, pcall, select, tostring, type, xpcall = error, pcall, select, tostring, type, xpcall
 
 function print(...)
   local parts = { ... }
@@ -94,14 +94,16 @@ local function run(thread, ...)
   if not ok then services:Report(tostring(message), traceback(thread)) end
 end
 
-local function wait(after, amount)
+local function wait(name, after, amount)
   local thread, ticket = running(), {}
   if not thread then error("only a coroutine can wait; see coroutine.start", 3) end
   local woken, asleep = false, false
-  after(services, amount, function()
+  local ok, message = pcall(after, services, amount, function()
     woken = true
     if asleep and tickets[thread] == ticket and not stopped[thread] and status(thread) == "suspended" then run(thread) end
   end)
+  -- The script called the wait, not the service behind it.
+  if not ok then error(name .. ": " .. (tostring(message):match("argument 1: (.*)$") or tostring(message)), 3) end
   if woken then return end
   tickets[thread], asleep = ticket, true
   yield()
@@ -119,10 +121,10 @@ function coroutine.stop(thread)
   if thread then stopped[thread] = true end
 end
 
-function coroutine.wait(seconds) wait(services.AfterSeconds, seconds or 0) end
-function coroutine.step(frames) wait(services.AfterFrames, frames or 1) end
-function coroutine.waitEndOfFrame() wait(services.AfterDrawing, 1) end
-function coroutine.await(operation) wait(services.AfterOperation, operation) end
+function coroutine.wait(seconds) wait("coroutine.wait", services.AfterSeconds, seconds or 0) end
+function coroutine.step(frames) wait("coroutine.step", services.AfterFrames, frames or 1) end
+function coroutine.waitEndOfFrame() wait("coroutine.waitEndOfFrame", services.AfterDrawing, 1) end
+function coroutine.await(operation) wait("coroutine.await", services.AfterOperation, operation) end
 
 return { update = Beat("UpdateBeat"), lateUpdate = Beat("LateUpdateBeat"), fixedUpdate = Beat("FixedUpdateBeat") }
 )lua";

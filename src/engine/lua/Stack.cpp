@@ -39,6 +39,19 @@ void VisitWithin(lua_State* L, int index, StackWork visit) {
   }
 }
 
+/// What a script gave for an integer, as it gave it: a text beyond 2^53 would read wrongly as a number.
+std::string GivenInteger(lua_State* L, int index) {
+  if (lua_type(L, index) == LUA_TSTRING) return fmt::format("\"{}\"", ToString(L, index));
+  return fmt::format("{}", std::trunc(lua_tonumber(L, index)));
+}
+
+template <class Lowest, class Highest>
+[[noreturn]] void RejectInteger(lua_State* L, int index, Lowest lowest, Highest highest) {
+  const bool wide = std::cmp_greater(highest, Value::kExact);
+  throw Mismatch(index, fmt::format("expected an integer from {} to {}{}, got {}", lowest, highest,
+                                    wide ? " (as a string beyond 2^53)" : "", GivenInteger(L, index)));
+}
+
 }  // namespace
 
 Kind KindAt(lua_State* L, int index) {
@@ -84,13 +97,17 @@ std::int64_t ToInteger(lua_State* L, int index, std::int64_t lowest, std::int64_
     value = static_cast<std::int64_t>(number);
   }
   if (value && *value >= lowest && *value <= highest) return *value;
-  throw Mismatch(index, fmt::format("expected an integer from {} to {}{}, got {}", lowest, highest,
-                                    highest > Value::kExact ? " (as a string beyond 2^53)" : "", number));
+  RejectInteger(L, index, lowest, highest);
 }
 
 std::uint64_t ToUnsigned64(lua_State* L, int index) {
   if (const auto exact = ParseExact<std::uint64_t>(L, index)) return *exact;
-  return static_cast<std::uint64_t>(ToInteger(L, index, 0, INT64_MAX));
+  ToNumber(L, index);  // what is no number at all says so
+  try {
+    return static_cast<std::uint64_t>(ToInteger(L, index, 0, INT64_MAX));
+  } catch (const Mismatch&) {
+    RejectInteger(L, index, 0, UINT64_MAX);
+  }
 }
 
 int ToEnum(lua_State* L, int index, const meta::EnumType* type) {

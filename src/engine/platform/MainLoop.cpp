@@ -59,7 +59,8 @@ void RunMainLoop(Engine& engine, Window* window, InputReplay replay, std::option
     if (Application::quitting()) return;
     if (runs && window) window->Present();
 
-    if (Time::manualStep()) continue;
+    // A paused window is no frame, and waiting for it to return must not spin.
+    if (Time::manualStep() && (runs || !window)) continue;
     // Counted from when the frame was due, so that oversleeping does not add up; a late frame is not made up for.
     due = std::max(due + FrameLength(window), Clock::now());
     std::this_thread::sleep_until(due);

@@ -61,7 +61,9 @@ class PreferenceStore {
     std::string key;
     std::string value;
     for (char kind = 0; text >> kind;) {
-      if (!(text >> std::quoted(key) >> std::quoted(value)) || text.get() != '\n') {
+      const bool known = kind == static_cast<char>(Kind::Int) || kind == static_cast<char>(Kind::Float) ||
+                         kind == static_cast<char>(Kind::Text);
+      if (!known || !(text >> std::quoted(key) >> std::quoted(value)) || text.get() != '\n') {
         Log::Warning("The preferences in {} are damaged; keeping the first {}", path_, entries_.size());
         return;
       }

@@ -7,12 +7,14 @@ namespace {
 using support::TakeLogged;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 enum class Coin { Copper = 1, Gold = 5 };
 
 struct Purse : Object {
   static inline int limit = 10;
   std::int64_t total = 0;
+  std::uint64_t serial = 0;
   Coin coin = Coin::Copper;
   std::vector<Ref<SceneObject>> owners;
   std::map<std::string, int> counts;
@@ -29,6 +31,7 @@ struct Purse : Object {
     meta::Enum<Coin::Copper, Coin::Gold>().Publish("Test.Money");
     c.Constructor<>();
     c.Field<&Purse::total>("total", Script);
+    c.Field<&Purse::serial>("serial", Script);
     c.Field<&Purse::coin>("coin", Script);
     c.Field<&Purse::owners>("owners", Script);
     c.Field<&Purse::counts>("counts", Script);
@@ -58,6 +61,7 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
   for (const char* truth : {
            "purse.total = 5; local even, note = purse:Split(2); return even == false and note == 'none'",
            "purse.total = '9007199254740993'; return purse.total == '9007199254740993'",
+           "purse.serial = '18446744073709551615'; return purse.serial == '18446744073709551615'",
            "purse.coin = Test.Money.Coin.Gold; return purse.coin == 5",
            "purse.counts = {a = 1, [2] = 3}; return purse.counts.a == 1 and purse.counts['2'] == 3",
            "local o = Engine.SceneObject.New(); purse.owners = {nil, o, n = 2}; return purse.owners[2] == o and "
@@ -84,6 +88,12 @@ TEST_F(BindingTest, WrongUseRaisesAnErrorThatNamesTheMember) {
       {"purse:Split(1, 'a', 3)", "expected (integer, string?), got (number, string, number)"},
       {"purse:Put(true)", "expected (integer) or (Engine.Vector3) or (string, ...), got (boolean)"},
       {"purse.total = 2^60", "as a string beyond 2^53"},
+      {"purse.total = '9223372036854775808'",
+       "to 9223372036854775807 (as a string beyond 2^53), got \"9223372036854775808\""},
+      {"purse.serial = -1", "Purse.serial: expected an integer from 0 to 18446744073709551615"},
+      {"purse.serial = {}", "Purse.serial: expected number, got table"},
+      {"purse.interest = function() return 'lots' end; purse:Grow()",
+       "Purse.Grow: the result of a Lua function: expected number, got string"},
       {"purse.coin = 2", "Purse.coin: expected a member of Test.Money.Coin"},
       {"purse.owners = {1}", "in the table: expected Engine.SceneObject, got number"},
       {"return purse.nothing", "Purse.nothing: there is no such member"},
@@ -178,6 +188,15 @@ TEST_F(BindingTest, BeatsAndCoroutineWaitsFollowTheFrames) {
   EXPECT_EQ(TakeLogged("in a beat"), 1);
   EXPECT_THAT(support::TakeLog(), ElementsAre("0", "2", "17", "17", "at last"));
   EXPECT_NEAR(Lua<double>("return elapsed"), 1, 1e-4);
+}
+
+TEST_F(BindingTest, AWaitGivenAWrongArgumentNamesItselfAndTheLineThatCalledIt) {
+  Lua(R"(coroutine.start(function() coroutine.wait('soon') end)
+    coroutine.start(function() coroutine.step(1e12) end)
+    coroutine.start(function() coroutine.await(5) end))");
+  EXPECT_THAT(support::TakeLog(), ElementsAre("script:1: coroutine.wait: expected number, got string",
+                                              StartsWith("script:2: coroutine.step: expected an integer from"),
+                                              "script:3: coroutine.await: expected Engine.Operation, got number"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ZipArchive.h"
+#include "support/Environment.h"
 #include "support/ExpectedLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -72,6 +73,47 @@ TEST(Files, TellsPathsThatLeaveTheirFolder) {
   }
 }
 
+TEST(Application, FindsItsFoldersAsItsPlatformAndSettingsSay) {
+  const support::Environment home("HOME", "/home/player");
+  const support::Environment data("XDG_DATA_HOME", nullptr);
+  const support::Environment cache("XDG_CACHE_HOME", "relative/is/ignored");
+  const auto cwd = std::filesystem::current_path().string();
+  const struct {
+    ApplicationSettings settings;
+    std::string streamingAssets;
+    std::string persistent;
+    std::string temporary;
+  } cases[] = {
+      {{.package = "/games/tour/", .data = "saves"},
+       "/games/tour/StreamingAssets",
+       cwd + "/saves",
+       cwd + "/saves/cache"},
+      {{.platform = Platform::Android, .package = "/games/tour.zip", .data = "/d"},
+       "jar:file:///games/tour.zip!/assets",
+       "/d",
+       "/d/cache"},
+      {{.platform = Platform::Ios, .package = "/games/tour", .data = "/d/"}, "/games/tour/Raw", "/d", "/d/cache"},
+      {{.package = "/p"},
+       "/p/StreamingAssets",
+       "/home/player/.local/share/gameclient",
+       "/home/player/.cache/gameclient"},
+  };
+  for (const auto& [settings, streamingAssets, persistent, temporary] : cases) {
+    Application::Configure(settings);
+    EXPECT_EQ(Application::streamingAssetsPath(), streamingAssets);
+    EXPECT_EQ(Application::persistentDataPath(), persistent);
+    EXPECT_EQ(Application::temporaryCachePath(), temporary);
+  }
+
+  const support::Environment xdg("XDG_DATA_HOME", "/xdg/data");
+  Application::Configure({.platform = Platform::WindowsEditor});
+  EXPECT_EQ(Application::persistentDataPath(), "/xdg/data/gameclient");
+  EXPECT_TRUE(Application::isEditor() && !Application::isMobilePlatform());
+  Application::Configure({.platform = Platform::Android});
+  EXPECT_TRUE(!Application::isEditor() && Application::isMobilePlatform());
+  EndServices();
+}
+
 TEST(Files, DigestsWithMd5) { EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661"); }
 
 TEST(Preferences, KeepAnyValueOverARestart) {
@@ -96,12 +138,15 @@ TEST(Preferences, KeepAnyValueOverARestart) {
 }
 
 TEST(Preferences, KeepWhatPrecedesDamage) {
-  const support::TemporaryFolder folder;
-  folder.Write("preferences.txt", "i \"a\" \"1\"\ns \"b\" \"cut of");
-  Application::Configure({.data = folder.path()});
-  EXPECT_EQ(Preferences::GetInt("a"), 1);
-  EXPECT_FALSE(Preferences::HasKey("b"));
-  EXPECT_EQ(support::TakeLogged("preferences.txt"), 1);
+  for (const char* damaged : {"s \"b\" \"cut of", "x \"b\" \"of no kind\"\n"}) {
+    const support::TemporaryFolder folder;
+    folder.Write("preferences.txt", "i \"a\" \"1\"\n"s + damaged);
+    Application::Configure({.data = folder.path()});
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_FALSE(Preferences::HasKey("b")) << damaged;
+    EXPECT_EQ(support::TakeLogged("preferences.txt"), 1);
+    EndServices();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Time.h"
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -56,6 +57,15 @@ TEST_F(MainLoop, APauseIsAnnouncedAndStopsFramesUnlessTheyRunInTheBackground) {
   Application::setRunInBackground(true);
   RunMainLoop(next, nullptr, replay, 10);
   EXPECT_EQ(Time::frameCount(), 10);
+}
+
+TEST_F(MainLoop, APausedWindowIsAwaitedAtTheFrameRateEvenOnTheManualClock) {
+  Window window(Window::Mode::Offscreen, 8, 8);
+  Application::setTargetFrameRate(100);
+  const auto start = std::chrono::steady_clock::now();
+  RunMainLoop(runningEngine(), &window, InputReplay("1 pause", ""), 11);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(80));
+  EXPECT_EQ(Time::frameCount(), 1);
 }
 
 TEST_F(MainLoop, NeverRunsAheadOfTheTargetFrameRate) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Time.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -38,6 +39,7 @@ struct Probe : Component {
   void OnEnable() override { Note("enable"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnQuit() override { Note("quit"); }
 
   static void Describe(meta::Class<Probe, Component>& c) {
     meta::Enum<Mood::Calm, Mood::Angry>();
@@ -57,9 +59,18 @@ struct Ticker : Probe {
   void LateUpdate() override { Note("late"); }
 };
 
+struct Stepper : Component {
+  int fixedSteps = 0;
+
+  static void Describe(meta::Class<Stepper, Component>&) {}
+
+ private:
+  void FixedUpdate() override { ++fixedSteps; }
+};
+
 class SceneTest : public support::EngineTest {
  protected:
-  SceneTest() { meta::Register<Probe, Ticker>(); }
+  SceneTest() { meta::Register<Probe, Ticker, Stepper>(); }
 
   template <class T = Probe>
   static T& Add(std::string_view name, SceneObject* parent = nullptr) {
@@ -129,6 +140,16 @@ TEST_F(SceneTest, BadTemplatesNameTheKeyAtFault) {
   }
 }
 
+TEST_F(SceneTest, AQuitReachesWhatRunsAndThenEveryObjectGoes) {
+  Spawn(R"({"name": "a", "components": [{"type": "Probe"}, {"type": "Probe", "enabled": false}], "children": [
+    {"name": "off", "active": false, "components": [{"type": "Probe"}]}]})");
+  Add("b");
+  support::TakeLog();
+  EndEngine();
+  EXPECT_THAT(support::TakeLog(),
+              ElementsAre("a.quit", "b.quit", "a.disable", "a.destroy", "a.destroy", "b.disable", "b.destroy"));
+}
+
 TEST_F(SceneTest, ATemplateStaysWhileOneOfItsObjectsIsHeldAndNeverRuns) {
   AssetRef<SceneObject> held = ReadTemplate(R"({"name": "t", "components": [{"type": "Ticker"}]})")->root();
   Step();
@@ -158,6 +179,26 @@ TEST_F(SceneTest, HooksMayDestroyAnythingAndFailWithoutStoppingTheFrame) {
   EXPECT_THAT(support::TakeLog(),
               ElementsAre("first.update", "child.disable", "first.disable", "first.destroy", "child.destroy",
                           "second.disable", "second.destroy", "boom", "last.update", "last.late"));
+}
+
+TEST_F(SceneTest, ScriptsFindActiveObjectsByNamePathTagAndType) {
+  Spawn(R"({"name": "City", "children": [
+    {"name": "Hall", "tag": "Building", "layer": 8, "components": [{"type": "Probe"}]},
+    {"name": "Shed", "tag": "Building", "active": false, "components": [{"type": "Probe"}]},
+    {"name": "Road", "children": [{"name": "Hall", "tag": "Building"}]}]})");
+  Layers::SetName(8, "Houses");
+  for (const char* truth : {
+           "return Engine.SceneObject.Find('Hall').layer == Engine.Layers.NameToLayer('Houses')",
+           "return Engine.SceneObject.Find('/City/Road/Hall').transform.parent.name == 'Road'",
+           "return Engine.SceneObject.Find('Road/Hall') ~= Engine.SceneObject.Find('City/Hall')",
+           "return Engine.SceneObject.Find('Shed') == nil and Engine.SceneObject.Find('/Road') == nil",
+           "return Engine.SceneObject.Find('City').transform:Find('Shed').gameObject.activeSelf == false",
+           "local found = Engine.SceneObject.FindAllWithTag('Building') return #found == 2 and found[2].name == 'Hall'",
+           "return #Engine.SceneObject.FindAllOfType('Probe') == 1",
+           "return Engine.Layers.LayerToName(5) == 'UI' and Engine.Layers.NameToLayer('Nowhere') == -1",
+       }) {
+    EXPECT_TRUE(Lua<bool>(truth)) << truth;
+  }
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndFollowsActivity) {
@@ -195,6 +236,24 @@ TEST_F(SceneTest, OpeningASceneReplacesAllButWhatIsKept) {
   added.Close();
   EXPECT_FALSE(Scene::Find("two"));
   EXPECT_TRUE(kept && !old);
+}
+
+TEST_F(SceneTest, FixedStepsFollowGameTime) {
+  const Stepper& stepper = SceneObject::New("stepper").AddComponent<Stepper>();
+  Step();
+  const struct {
+    float timeScale;
+    float fixedStep;
+    int stepsPerSecond;
+  } cases[] = {{1, 0.02F, 50}, {0.5F, 0.02F, 25}, {0, 0.02F, 0}, {2, 0.1F, 20}};
+  for (const auto& [timeScale, fixedStep, stepsPerSecond] : cases) {
+    Time::setTimeScale(timeScale);
+    Time::setFixedDeltaTime(fixedStep);
+    const int before = stepper.fixedSteps;
+    StepSeconds(1);
+    EXPECT_EQ(stepper.fixedSteps - before, stepsPerSecond) << timeScale << " " << fixedStep;
+  }
+  EXPECT_THROW(Time::setFixedDeltaTime(0), Error);
 }
 
 Routine Fails() {
