@@ -20,19 +20,25 @@ namespace detail {
 /// The name of the Lua table of a manager's singleton base, such as "MonoSingleton_ClientFramework_GameManager".
 std::string SingletonTableName(std::string_view base, const meta::Type& manager);
 
-/// Describes what both singleton bases share, and publishes the base if `Manager` is published.
-/// It comes last in the base's description, since it describes the manager too.
+/// Names a singleton base after its manager, and tells whether scripts see that manager. A base of one that they do
+/// not see describes nothing further, so that an instance found by class name shows them nothing either.
 template <class Manager, class Own, class Base>
-void DescribeSingleton(meta::Class<Own, Base>& c, std::string_view base) {
+bool NameSingleton(meta::Class<Own, Base>& c, std::string_view base) {
+  const meta::Type& manager = meta::TypeOf<Manager>();
+  c.Name(SingletonTableName(base, manager));
+  return manager.published;
+}
+
+/// Describes what both singleton bases share, and publishes the base, after `NameSingleton` said yes.
+template <class Own, class Base>
+void DescribeSingleton(meta::Class<Own, Base>& c) {
   c.template StaticProperty<&Own::Ins>("Ins");
   c.template Static<&Own::HasInstance>("HasInstance");
   c.template Static<&Own::DestroyInstance>("DestroyInstance");
   c.template Method<&Own::DestroySelf>("DestroySelf");
   c.template Method<&Own::Init>("Init");
   c.template Method<&Own::UnInit>("UnInit");
-  const meta::Type& manager = meta::TypeOf<Manager>();
-  c.Name(SingletonTableName(base, manager));
-  if (manager.published) c.Publish("Game.Helper");
+  c.Publish("Game.Helper");
 }
 
 }  // namespace detail

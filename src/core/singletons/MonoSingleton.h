@@ -74,8 +74,9 @@ class MonoSingleton : public MonoSingletonBase {
   }
 
   static void Describe(meta::Class<MonoSingleton, BaseBehaviour>& c) {
+    if (!detail::NameSingleton<T>(c, "MonoSingleton")) return;
     c.template Static<&ClearDestroy>("ClearDestroy");
-    detail::DescribeSingleton<T>(c, "MonoSingleton");
+    detail::DescribeSingleton(c);
   }
 
  protected:

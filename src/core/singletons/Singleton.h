@@ -54,9 +54,10 @@ class Singleton : public engine::Object, public ISingleton {
   void UnInit() override { _IsInited = false; }
 
   static void Describe(meta::Class<Singleton, engine::Object>& c) {
+    if (!detail::NameSingleton<T>(c, "Singleton")) return;
     c.template Static<&CreateInstance>("CreateInstance");
     c.Constant("EmptyTypes", std::vector<std::string>());
-    detail::DescribeSingleton<T>(c, "Singleton");
+    detail::DescribeSingleton(c);
   }
 
  protected:

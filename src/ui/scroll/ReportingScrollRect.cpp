@@ -20,13 +20,17 @@ void ReportingScrollRect::OnEndDrag(engine::PointerEventData& event) {
 }
 
 void ReportingScrollRect::Describe(meta::Class<ReportingScrollRect, ScrollRect>& c) {
-  DescribeReporting(c);
-  c.Field<&ReportingScrollRect::enableOnDragEvent>("enableOnDragEvent", Saved | Script);
-  c.Field<&ReportingScrollRect::enableDrag>("enableDrag", Saved | Script);
+  DescribeReporting(c, Saved);
+  c.Field<&ReportingScrollRect::enableOnDragEvent>("enableOnDragEvent", Saved);
+  c.Field<&ReportingScrollRect::enableDrag>("enableDrag", Saved);
 }
 
+// The shared base stays out of scripts' sight, so that the scroll rect of scene data does too.
 void UIScrollRectSimple::Describe(meta::Class<UIScrollRectSimple, ReportingScrollRect>& c) {
   c.Publish("Game.UI");
+  DescribeReporting(c, Script);
+  c.Field<&ReportingScrollRect::enableOnDragEvent>("enableOnDragEvent", Script);
+  c.Field<&ReportingScrollRect::enableDrag>("enableDrag", Script);
   c.Method<&UIScrollRectSimple::OnBeginDrag>("OnBeginDrag");
   c.Method<&UIScrollRectSimple::OnDrag>("OnDrag");
   c.Method<&UIScrollRectSimple::OnEndDrag>("OnEndDrag");

@@ -196,7 +196,7 @@ void UIScrollBase::Shade(engine::SceneObject& child) const {
 
 void UIScrollBase::Describe(meta::Class<UIScrollBase, UiComponent>& c) {
   meta::Enum<MovementType::Horizon, MovementType::Vertical>();
-  DescribeReporting(c);
+  DescribeReporting(c, Saved);
   c.Field<&UIScrollBase::content>("content", Saved);
   c.Field<&UIScrollBase::viewPort>("viewPort", Saved);
   c.Field<&UIScrollBase::enableDragginEvent>("enableDragginEvent", Saved);

@@ -109,7 +109,7 @@ void UIScrollPage::JumpTo(float position) const {
 }
 
 void UIScrollPage::Describe(meta::Class<UIScrollPage, Component>& c) {
-  DescribeReporting(c);
+  DescribeReporting(c, Saved);
   c.Field<&UIScrollPage::smooting>("smooting", Saved);
   c.Field<&UIScrollPage::pageCount>("pageCount", Saved);
   c.Field<&UIScrollPage::autoInterval>("autoInterval", Saved);

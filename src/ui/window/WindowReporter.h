@@ -26,10 +26,11 @@ class WindowReporter {
   /// Sends a whole event.
   void Send(std::initializer_list<lua::Value> event) const;
 
-  template <class Widget, class Base>
-  static void DescribeReporting(meta::Class<Widget, Base>& c) {
-    c.template Field<&WindowReporter::controlID>("controlID", Saved | Script);
-    c.template Field<&WindowReporter::uiMod>("uiMod", Saved | Script);
+  /// A widget that scripts do not see passes `Saved` alone.
+  template <class Widget, class Base, class Uses = decltype(Saved | Script)>
+  static void DescribeReporting(meta::Class<Widget, Base>& c, Uses uses = {}) {
+    c.template Field<&WindowReporter::controlID>("controlID", uses);
+    c.template Field<&WindowReporter::uiMod>("uiMod", uses);
   }
 };
 

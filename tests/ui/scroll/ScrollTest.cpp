@@ -146,6 +146,28 @@ TEST_F(ScrollTest, ARingsWiderLimitsSnapOntoItsEndChildrenAndNoFurther) {
   }
 }
 
+TEST_F(ScrollTest, ScriptsReachOnlyTheSimpleScrollRect) {
+  // The others are wired by scene data: a script that finds one by name can neither read nor rewire it.
+  const std::pair<std::string, std::string> cases[] = {{Pages(), "UIScrollRect UIScrollPage"},
+                                                       {Line(), "UIScrollView"}};
+  for (const auto& [scroller, hidden] : cases) {
+    Show(scroller);
+    EXPECT_EQ(Lua<std::string>("local seen = ''; for name in string.gmatch('" + hidden + R"(', '%S+') do
+        local component = Get('It', name)
+        assert(component and Game.UI[name] == nil)
+        for _, member in ipairs{'controlID', 'uiMod', 'enableDrag', 'enableOnDragEvent'} do
+          if pcall(function() return component[member] end) then seen = seen .. name .. '.' .. member .. ' ' end
+        end
+      end
+      return seen)"),
+              "");
+  }
+  Show(Scroller(Sideways("UIScrollRectSimple"), 0, {600, 100}));
+  EXPECT_TRUE(
+      Lua<bool>("local rect = Get('It', Game.UI.UIScrollRectSimple); rect.controlID = 9; "
+                "return rect.controlID == 9 and rect.uiMod == Panel.m_behaviour"));
+}
+
 TEST_F(ScrollTest, AFrozenScrollRectStillReportsItsDrags) {
   Show(Scroller(Sideways("UIScrollRectSimple"), 0, {600, 100}));
   Lua("rect = Get('It', Game.UI.UIScrollRectSimple); rect.enableDrag = false");

@@ -184,6 +184,17 @@ TEST_F(EmojiTextTest, TheManagerBootsWithTheGameAndARestartEmptiesIt) {
   EXPECT_EQ(Lua<std::string>("return ClientFramework.Util.GetEmojiText('a<t=3,1>', 12)"), "a<quad Size=12, Width=2>");
 }
 
+TEST_F(EmojiTextTest, ScriptsCannotReachTheManager) {
+  // Found by class name it is a mere BaseBehaviour, whose Init and UnInit every script sees.
+  SetGlobal("boot", EmojiMgr::Ins()->gameObject());
+  EXPECT_EQ(Lua<std::string>(R"(local manager, seen = assert(boot:GetComponent('EmojiMgr')), ''
+    for _, member in ipairs{'Ins', 'HasInstance', 'DestroyInstance', 'ClearDestroy', 'DestroySelf', 'GetIconByItemId'} do
+      if pcall(function() return manager[member] end) then seen = seen .. ' ' .. member end
+    end
+    return tostring(Game.UI.Emoji.EmojiMgr) .. seen)"),
+            "nil");
+}
+
 TEST_F(EmojiTextTest, AListIsPooledOnceAndComesBackEmpty) {
   const auto list = emoji::ListPool<int>::Get();
   list->push_back(1);
