@@ -2488,6 +2488,10 @@ Game.UI.UIProgress.LuaCallback = {}
 Game.UI.UIRaycast = {}
 
 ---@class Game.UI.UIScrollRectSimple : ReportingScrollRect
+---@field controlID integer
+---@field uiMod Game.UI.UIWindowBase?
+---@field enableOnDragEvent boolean
+---@field enableDrag boolean
 ---@field OnBeginDrag fun(self: Game.UI.UIScrollRectSimple, pointerEventData: Engine.PointerEventData)
 ---@field OnDrag fun(self: Game.UI.UIScrollRectSimple, pointerEventData: Engine.PointerEventData)
 ---@field OnEndDrag fun(self: Game.UI.UIScrollRectSimple, pointerEventData: Engine.PointerEventData)
@@ -2550,24 +2554,6 @@ Game.UI.UiSkeletonLoader = {}
 ---@field ClearShareVars fun()
 Global = {}
 
----@class MonoSingleton_Game_UI_Emoji_EmojiMgr : Game.Helper.BaseBehaviour
----@field Ins Game.UI.Emoji.EmojiMgr? static, read-only
----@field ClearDestroy fun()
----@field HasInstance fun(): boolean
----@field DestroyInstance fun()
----@field DestroySelf fun(self: MonoSingleton_Game_UI_Emoji_EmojiMgr)
----@field Init fun(self: MonoSingleton_Game_UI_Emoji_EmojiMgr)
----@field UnInit fun(self: MonoSingleton_Game_UI_Emoji_EmojiMgr)
-
----@class MonoSingleton_ZUB_ActionManager : Game.Helper.BaseBehaviour
----@field Ins ZUB.ActionManager? static, read-only
----@field ClearDestroy fun()
----@field HasInstance fun(): boolean
----@field DestroyInstance fun()
----@field DestroySelf fun(self: MonoSingleton_ZUB_ActionManager)
----@field Init fun(self: MonoSingleton_ZUB_ActionManager)
----@field UnInit fun(self: MonoSingleton_ZUB_ActionManager)
-
 ---@class Reference : Engine.Component
 ---@field relatedGameObject (Engine.SceneObject?)[]
 ---@field GetRelatedObj fun(self: Reference, integer: integer): Engine.SceneObject?
@@ -2576,10 +2562,6 @@ Global = {}
 Reference = {}
 
 ---@class ReportingScrollRect : Engine.ScrollRect
----@field controlID integer
----@field uiMod Game.UI.UIWindowBase?
----@field enableOnDragEvent boolean
----@field enableDrag boolean
 
 ---@class ShareData : Engine.Component
 ---@field id integer
@@ -2589,14 +2571,6 @@ Reference = {}
 ---@field RemoveValue fun(self: ShareData, text: string)
 ---@field ClearShareVars fun(self: ShareData)
 ShareData = {}
-
----@class UIScrollBase : Engine.UiComponent
----@field controlID integer
----@field uiMod Game.UI.UIWindowBase?
-
----@class UIScrollPage : Engine.Component
----@field controlID integer
----@field uiMod Game.UI.UIWindowBase?
 
 ---@enum ClientFramework.Protocal
 ClientFramework.Protocal = {

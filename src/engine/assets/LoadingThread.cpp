@@ -1,5 +1,7 @@
 #include "engine/assets/LoadingThread.h"
 
+#include <utility>
+
 #include "engine/platform/Time.h"
 
 namespace engine {
