@@ -104,6 +104,16 @@ TEST_F(Tables, ScriptsAndNativeCodeShareTheStoresAndSettings) {
     local AppConst = ClientFramework.AppConst
     AppConst.ResourceMode, AppConst.SocketPort = 0, 8000
     assert(AppConst.ResourceMode == 1 and AppConst.BOOT_OBJ == "BootObj")
+    local constants = { ActionDatas = "action_datas", AppArt = "WorkArt", AppName = "VedUdir", AppPrefix = "VedUdir_",
+                        AssetDir = "StreamingAssets", ExtName = ".bundle", LuaTempDir = "Lua/", PackAssets = "PackAssets",
+                        FrameworkRoot = Engine.Application.dataPath .. "/VedUdir" }
+    for name, value in pairs(constants) do
+      assert(AppConst[name] == value and not pcall(function() AppConst[name] = "x" end), name)
+    end
+    for _, name in ipairs { "DebugMode", "LuaByteMode", "LuaBundleMode", "LuaEncryptMode", "TimerInterval",
+                            "GameFrameRate", "GAME_WIDTH", "GAME_HEIGHT" } do
+      assert(AppConst[name] == nil, name)
+    end
   )");
   EXPECT_EQ(AppConst::SocketPort(), 8000);
 }

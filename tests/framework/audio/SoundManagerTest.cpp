@@ -125,7 +125,8 @@ TEST_F(SoundManagerTest, AForeignSourcePlaysWithTheManagersFactors) {
          sound:PlaySound(source, clip, 0.6))");
   EXPECT_NEAR(Listen().left, 0.3, kLevelTolerance);
   EXPECT_TRUE(Lua<bool>("return source.clip == nil and source.dopplerLevel == 0"));
-  Lua("source.loop = true sound:PlaySound(source, clip, 1)");
+  Lua("sound:ClearNameCaches() assert(sound:GetAudioClipByName('sounds', 'click') == clip) "
+      "source.loop = true sound:PlaySound(source, clip, 1)");
   EXPECT_NEAR(Listen(2).left, 0.5, kLevelTolerance);
 }
 
@@ -145,6 +146,8 @@ TEST_F(SoundManagerTest, ScriptsHearTheSwitchesAndMayPassAnything) {
   BootWith();
   EXPECT_EQ(Lua<std::string>(R"(
     local heard, clip = "", sound:GetAudioClip(2)
+    local A = AudioType
+    assert(table.concat({ A.UI, A.BGM, A.EFFECT, A.EVENT, A.NPCTALK, A.ACTOR }, " ") == "1 2 3 4 5 6")
     ClientFramework.SoundManager.OnSwitchChanged = function(type, on) heard = heard .. type .. tostring(on) end
     sound:SetAudioSwitch(9, false)
     assert(sound.AudioSwitches[9] == false and sound.AudioSwitches[AudioType.UI])

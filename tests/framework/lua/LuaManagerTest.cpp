@@ -93,6 +93,26 @@ TEST_F(LuaManagerTest, CallsByNameTakeOneToNineArguments) {
   EXPECT_EQ(TakeLogged("not exists"), 0);
 }
 
+TEST_F(LuaManagerTest, TheHelperHandsDataToFunctionsAndFindsClasses) {
+  Boot();
+  Lua(R"(
+    local helper, got = ClientFramework.LuaHelper, {}
+    helper.OnCallLuaFunc("\0\255", function(data) got[#got + 1] = #data .. data:byte(2) end)
+    helper.OnJsonCallFunc('{"a":1}', function(data) got[#got + 1] = data end)
+    helper.OnCallLuaFunc("unheard", nil)
+    assert(table.concat(got, " ") == '2255 {"a":1}', table.concat(got, " "))
+    assert(helper.GetType("ClientFramework.GameManager") == ClientFramework.GameManager)
+    assert(helper.GetType("Engine.SceneObject") == Engine.SceneObject and helper.GetType("No.Such") == nil))");
+}
+
+TEST_F(LuaManagerTest, TheToolStartRunsItsOwnChunkOnANewState) {
+  Boot({{"lua/Main.lua", "main = true"}, {"lua/SkillEditor.lua", "editor = true"}});
+  EXPECT_EQ(TakeLogged("LuaManager InitStart"), 1);
+  Lua("local host = ClientFramework.LuaManager.Ins host:Reload() host:SkillEditorStart()");
+  EXPECT_TRUE(Lua<bool>("return editor and not main"));
+  EXPECT_EQ(TakeLogged("LuaManager InitStart"), 0);
+}
+
 TEST_F(LuaManagerTest, ARestartKeepsWhatScriptsDidToTheSharedTable) {
   Boot();
   Lua("Global.AddValue('gone', '1') Global.ShareVars.gone, Global.ShareVars.kept = nil, 'yes'");

@@ -50,6 +50,14 @@ TEST_F(NetworkManagerTest, ScriptsTalkToAServer) {
   EXPECT_EQ(TakeLogged("Protocal:Exception, Exception:WriteMessage Fail"), 1);
 }
 
+TEST_F(NetworkManagerTest, ScriptsStartTheirSideAndKnowTheConnectionCodes) {
+  Lua("function NetWork.Start(...) started = select('#', ...) end net:Unload() net:OnInit()");
+  EXPECT_EQ(Lua<int>("return started"), 0);
+  EXPECT_TRUE(
+      Lua<bool>("local P = ClientFramework.Protocal "
+                "return P.Connect == 101 and P.ConnectFail == 102 and P.Exception == 103 and P.Disconnect == 104"));
+}
+
 TEST_F(NetworkManagerTest, ARestartClosesTheConnectionSilently) {
   const auto peer = Connect();
   EXPECT_EQ(TakeEvents(1), "101:");

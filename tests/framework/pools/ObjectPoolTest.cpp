@@ -51,6 +51,23 @@ TEST_F(ObjectPoolTest, MisuseIsLoggedAndChangesNothing) {
   EXPECT_TRUE(Lua<bool>("return coin.activeSelf"));
 }
 
+TEST_F(ObjectPoolTest, ScriptsMakePoolsUnderARootOfTheirOwn) {
+  Lua(R"(
+    shelf = Engine.SceneObject.New('Shelf').transform
+    local own = ClientFramework.SceneObjectPool.New('own', coin, 1, 2, 5, shelf)
+    local first, second = own:NextAvailableObject(), own:NextAvailableObject()
+    assert(first.activeSelf and second.activeSelf and first ~= second and shelf.childCount == 3)
+    own:ReturnObjectToPool('own', first, true)
+    assert(own:NextAvailableObject() == first)
+    own:Release()
+    assert(ClientFramework.SceneObjectPool.New('none', coin, 0, 0, 1, shelf):NextAvailableObject() == nil)
+
+    local rooted = pools:CreatePoolWithRoot('rooted', 2, 1, 4, coin, shelf)
+    assert(pools:GetPool('rooted') == rooted and pools:Get('rooted').transform.parent == shelf))");
+  Step();
+  EXPECT_EQ(Lua<int>("return shelf.childCount"), 4);
+}
+
 TEST_F(ObjectPoolTest, ATypedPoolKeepsAnElementOnce) {
   ObjectPoolManager& pools = *ObjectPoolManager::Ins();
   EXPECT_FALSE(pools.Get<int>());

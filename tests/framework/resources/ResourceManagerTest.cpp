@@ -146,6 +146,20 @@ TEST_F(ResourceContentTest, EveryKindOfAssetLoadsAtOnceAndOverFrames) {
   EXPECT_EQ(Lua<std::string>("return res:LoadObject('art', 'skin').name"), "skin");
 }
 
+TEST_F(ResourceManagerTest, ScriptsPreloadASceneAndLoadTheManifestAgain) {
+  Lua(R"(
+    local function note(label) return function() calls[#calls + 1] = label end end
+    res:Initialize("StreamingAssets", note "known")
+    res:SetNeedReloadManifest()
+    res:Initialize("StreamingAssets", note "reread")
+    res:PreloadScenePrefabAsyn("city", record "city"))");
+  EXPECT_EQ(CallsAfter(0), "known");
+  EXPECT_EQ(CallsAfter(5), "reread city");
+  EXPECT_EQ(Lua<int>("return res:GetLoadedAssetBundle('scenes/city.bundle').m_ReferencedCount"), 1);
+  EXPECT_TRUE(Lua<bool>(
+      "for _, name in ipairs(res.m_AssetBundleNameList) do if name == 'x/a.bundle' then return true end end"));
+}
+
 TEST_F(ResourceManagerTest, RequestsAreServedInOrderAlsoAfterOneFails) {
   Lua(R"(
     res:LoadPrefabAsyn("a", { "A", "Absent", "a.prefab" }, record "first")

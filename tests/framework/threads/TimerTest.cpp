@@ -14,22 +14,25 @@ struct Target : engine::Object, ITimerBehaviour {
 TEST_F(TimerTest, RecordsRunOnceAnIntervalAndResumeAfterAPauseOrARemoval) {
   Target target;
   const auto info = engine::Make<TimerInfo>("label", &target);
-  TimerManager& timers = *TimerManager::Ins();
-  timers.AddTimerEvent(*info);
-  timers.AddTimerEvent(*info);
+  SetGlobal("info", info);
+  Lua("timers = ClientFramework.TimerManager.Ins timers:AddTimerEvent(info) timers:AddTimerEvent(info)");
   StepSeconds(2.5);
   EXPECT_EQ(info->tick, 3);
 
-  timers.StopTimerEvent(info);
+  Lua("timers:StopTimerEvent(info)");
   StepSeconds(2);
-  timers.RemoveTimerEvent(info);
-  timers.ResumeTimerEvent(info);
-  timers.StartTimer(0.5F);
+  Lua("timers:RemoveTimerEvent(info) timers:ResumeTimerEvent(info) timers:StartTimer(0.5)");
+  EXPECT_EQ(Lua<float>("return timers.Interval"), 0.5F);
   StepSeconds(0.9);
   EXPECT_EQ(info->tick, 5);
 
-  timers.RemoveTimerEvent(info);
+  Lua("timers:StopTimer()");
   StepSeconds(1);
+  EXPECT_EQ(info->tick, 5);
+
+  Lua("timers:RemoveTimerEvent(info) timers:StartTimer(1) info = nil");
+  StepSeconds(1);
+  luaState().CollectGarbage();
   EXPECT_EQ(info.holders(), 1);
 }
 

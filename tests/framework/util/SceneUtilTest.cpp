@@ -73,6 +73,33 @@ TEST_F(SceneUtilTest, RectanglesArePlacedAgainstEachOtherAndKeptInside) {
              {"List(item:GetRotationEx())", "0 0 0 1"}});
 }
 
+TEST_F(SceneUtilTest, TransformsAndMaterialsTakeTheirVectorsAsPlainNumbers) {
+  Lua(R"(
+    function Rounded(...)
+      local numbers = {...}
+      for i, n in ipairs(numbers) do numbers[i] = math.floor(n * 1000 + 0.5) / 1000 end
+      return table.concat(numbers, ' ')
+    end
+    parent, child = Engine.SceneObject.New('parent').transform, Engine.SceneObject.New('child').transform
+    child:SetParent(parent)
+    parent:SetLocalScaleEx(2, 2, 2) parent:SetPositionEx(1, 0, 0) child:SetPositionEx(3, 4, 0)
+    material = Engine.Material.New(Engine.Shader.Find('Unlit'))
+    material:SetVectorEx('_Shift', 1, 2, 3, 4)
+    material:SetTextureOffsetEx(Engine.Shader.PropertyToID('_MainTex'), 0.5, 0.25)
+    material:SetTextureScaleEx('_MainTex', 2, 3))");
+  ExpectAll({{"Rounded(child:GetLocalPositionEx())", "1 2 0"},
+             {"Rounded(child:GetPositionEx())", "3 4 0"},
+             {"Rounded(parent:GetLocalScaleEx())", "2 2 2"},
+             {"child:RotateEx(0, 90, 0) or Rounded(child:GetLocalEulerAnglesEx())", "0 90 0"},
+             {"Rounded(child:GetRightEx())", "0 0 -1"},
+             {"child:SetForwardEx(0, 1, 0) or Rounded(child:GetUpEx())", "0 0 -1"},
+             {"child:LookAtEx(3, 4, 9) or Rounded(child:GetForwardEx())", "0 0 1"},
+             {"child:SetLocalRotationEx(0, 0, 0, 1) or Rounded(child:GetEulerAnglesEx())", "0 0 0"},
+             {"Rounded(material:GetVector('_Shift').x, material:GetVector('_Shift').w)", "1 4"},
+             {"Rounded(material:GetTextureOffset('_MainTex').x, material:GetTextureOffset('_MainTex').y)", "0.5 0.25"},
+             {"Rounded(material:GetTextureScale('_MainTex').x, material:GetTextureScale('_MainTex').y)", "2 3"}});
+}
+
 TEST_F(SceneUtilTest, ATextThatDoesNotFitEndsInAnEllipsis) {
   const auto text = Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [105, 22]},
                                              {"type": "Text", "fontSize": 20}]})")
