@@ -30,7 +30,7 @@ class Reader {
       if (!name) Reject("holds a table that is neither a sequence nor keyed by text");
       if (depth == 0) parameter_ = *name;
       Spend(name->size());
-      map.emplace_back(std::move(*name), Read(value, depth + 1));
+      map.push_back({std::move(*name), Read(value, depth + 1)});
     }
     return map;
   }

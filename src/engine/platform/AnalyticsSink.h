@@ -10,13 +10,19 @@
 namespace engine {
 
 struct AnalyticsValue;
+struct AnalyticsEntry;
 using AnalyticsList = std::vector<AnalyticsValue>;
 /// Named values; no name occurs twice.
-using AnalyticsMap = std::vector<std::pair<std::string, AnalyticsValue>>;
+using AnalyticsMap = std::vector<AnalyticsEntry>;
 
 /// A parameter of a custom event.
 struct AnalyticsValue {
   std::variant<bool, double, std::string, AnalyticsList, AnalyticsMap> held;
+};
+
+struct AnalyticsEntry {
+  std::string name;
+  AnalyticsValue value;
 };
 
 /// The player whom reports are about.

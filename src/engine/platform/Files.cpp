@@ -87,7 +87,7 @@ class OpenFile {
 
 std::string MakeFolderOf(const std::string& path) {
   if (path.find('\0') != std::string::npos) Fail("write", path, EINVAL);
-  const std::string folder = std::filesystem::path(path).parent_path();
+  std::string folder = std::filesystem::path(path).parent_path();
   if (folder.empty()) return ".";
   std::error_code error;
   std::filesystem::create_directories(folder, error);

@@ -73,7 +73,7 @@ RoutineHandle Component::Launch(Routine routine, bool outlastsDeactivation) {
     std::erase_if(routines, [](const auto& ended) { return !ended; });
     routines.reserve(2 * routines.size());
   }
-  const AssetRef<RunningRoutine> running = Make<RunningRoutine>(std::move(routine));
+  AssetRef<RunningRoutine> running = Make<RunningRoutine>(std::move(routine));
   running->outlastsDeactivation_ = outlastsDeactivation;
   routines.push_back(running);
   running->Resume();
