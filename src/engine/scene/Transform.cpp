@@ -148,9 +148,17 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::Refresh() const {
+  stale_ = false;
+  // Most objects, and nearly every UI rectangle, are only moved within their parent: of the whole product with the
+  // parent's matrix, that leaves the last column, which comes out bit for bit the same.
+  if (above() && localRotation_ == Quaternion::identity() && localScale_ == Vector3::one()) {
+    localToWorld_ = above()->localToWorldMatrix();
+    const Vector4 origin = localToWorld_ * Vector4(localPosition_.x, localPosition_.y, localPosition_.z, 1);
+    for (int row = 0; row < 4; ++row) localToWorld_(row, 3) = origin[row];
+    return;
+  }
   localToWorld_ = Matrix4::TRS(localPosition_, localRotation_, localScale_);
   if (above()) localToWorld_ = above()->localToWorldMatrix() * localToWorld_;
-  stale_ = false;
 }
 
 void Transform::Invalidate() {
