@@ -3,14 +3,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <random>
-#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
+#include "support/Environment.h"
 #include "support/Program.h"
 #include "support/UpdateSite.h"
 
@@ -81,8 +80,8 @@ TEST_P(KilledUpdate, EndsWithExactlyTheServersFiles) {
   constexpr int kLanes = 8;
   // A client that is killed gains nothing from the checks that slow its start most.
   const char* const given = std::getenv("ASAN_OPTIONS");
-  const std::optional<std::string> options = given ? std::optional<std::string>(given) : std::nullopt;
-  setenv("ASAN_OPTIONS", fmt::format("{}:report_globals=0:detect_leaks=0", options.value_or("")).c_str(), 1);
+  const support::Environment options("ASAN_OPTIONS",
+                                     fmt::format("{}:report_globals=0:detect_leaks=0", given ? given : "").c_str());
 
   std::atomic<int> kills = 0;
   const auto updateOften = [&](int lane) {
@@ -103,11 +102,6 @@ TEST_P(KilledUpdate, EndsWithExactlyTheServersFiles) {
   std::vector<std::jthread> lanes;
   for (int lane = 0; lane < kLanes; ++lane) lanes.emplace_back(updateOften, lane);
   lanes.clear();
-  if (options) {
-    setenv("ASAN_OPTIONS", options->c_str(), 1);
-  } else {
-    unsetenv("ASAN_OPTIONS");
-  }
 }
 
 TEST_P(KilledUpdate, QuitsInGoodOrderDuringATransfer) {
