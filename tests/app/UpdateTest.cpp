@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/Client.h"
@@ -17,6 +16,7 @@
 #include "launch/screens/UIUpdateController.h"
 #include "launch/states/GameStateMgr.h"
 #include "sdk/QuinceSdkMgr.h"
+#include "support/Environment.h"
 #include "support/GameTest.h"
 #include "support/UpdateSite.h"
 
@@ -487,17 +487,17 @@ TEST_F(LaunchPath, TheMovieUsesAPlayerOnThePathWithoutAShell) {
   Configure("1.1.0", false);
   const std::string movie = "a movie; $(false).mp4";
   FileTools::WriteFile(PathUtil::LocalPath() + movie, "");
-  const std::string path = std::getenv("PATH");
-  setenv("PATH", (folder() / "bin").c_str(), 1);
   int finished = 0;
-  VideoPlayerMgr::Ins()->PlayVideo(movie, [&] { ++finished; });
-  EXPECT_EQ(TakeLogged("no player on PATH"), 1);
+  std::string player;
+  {
+    const support::Environment path("PATH", (folder() / "bin").c_str());
+    VideoPlayerMgr::Ins()->PlayVideo(movie, [&] { ++finished; });
+    EXPECT_EQ(TakeLogged("no player on PATH"), 1);
 
-  const std::string player =
-      folder().Write("bin/ffplay", "#!/bin/sh\nfor last; do :; done\necho \"$last\" > \"$0.log\"");
-  fs::permissions(player, fs::perms::owner_all);
-  VideoPlayerMgr::Ins()->PlayVideo(movie, [&] { ++finished; });
-  setenv("PATH", path.c_str(), 1);
+    player = folder().Write("bin/ffplay", "#!/bin/sh\nfor last; do :; done\necho \"$last\" > \"$0.log\"");
+    fs::permissions(player, fs::perms::owner_all);
+    VideoPlayerMgr::Ins()->PlayVideo(movie, [&] { ++finished; });
+  }
   EXPECT_EQ(Read(player + ".log"), PathUtil::LocalPath() + movie + '\n');
   EXPECT_EQ(finished, 0);
   Step();

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/ZipArchive.h"
 #include "pack/Pack.h"
+#include "support/Environment.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {
@@ -86,9 +86,10 @@ TEST_F(Packing, GivesTheSameBytesAtAnyTimeAndPlaceAndChangesOnlyWhatChanged) {
   const Files first = Pack();
   fs::last_write_time(folder_ / "source/assets/models/hero.glb",
                       fs::file_time_type::clock::now() - std::chrono::years(1));
-  setenv("TZ", "FAR-11", 1);
-  const Files second = Pack();
-  unsetenv("TZ");
+  const Files second = [&] {
+    const support::Environment zone("TZ", "FAR-11");
+    return Pack();
+  }();
   EXPECT_EQ(second, first);
 
   fs::remove_all(folder_ / "source/lua/Game");
