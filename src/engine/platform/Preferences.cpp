@@ -4,10 +4,12 @@
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/base/Utf8.h"
 #include "engine/meta/Class.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -17,6 +19,94 @@ namespace engine {
 namespace {
 
 enum class Kind : char { Int = 'i', Float = 'f', Text = 's' };
+
+constexpr bool IsKind(char kind) {
+  return kind == static_cast<char>(Kind::Int) || kind == static_cast<char>(Kind::Float) ||
+         kind == static_cast<char>(Kind::Text);
+}
+
+/// Reads the entries of the file one after another. A quoted text may hold line breaks, so an entry can span lines.
+class EntryReader {
+ public:
+  struct Parsed {
+    Kind kind;
+    std::string key;
+    std::string value;
+  };
+
+  explicit EntryReader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return at_ == text_.size(); }
+  /// The number, from 1, of the line where the next entry begins.
+  size_t line() const { return line_; }
+
+  /// Passes over a line of nothing but blanks.
+  bool SkipBlankLine() {
+    const size_t start = at_;
+    SkipBlanks();
+    if (AtLineEnd()) return true;
+    at_ = start;
+    return false;
+  }
+
+  /// The entry that begins here, and moves past its line end; none, and nothing moved, when it is damaged.
+  std::optional<Parsed> Entry() {
+    const size_t start = at_;
+    const size_t line = line_;
+    SkipBlanks();
+    if (!AtEnd() && IsKind(text_[at_])) {
+      const Kind kind{text_[at_++]};
+      auto key = Quoted();
+      auto value = key ? Quoted() : std::nullopt;
+      SkipBlanks();
+      if (value && AtLineEnd()) return Parsed{kind, std::move(*key), std::move(*value)};
+    }
+    at_ = start;
+    line_ = line;
+    return std::nullopt;
+  }
+
+  void SkipLine() {
+    at_ = std::min(text_.find('\n', at_), text_.size());
+    AtLineEnd();
+  }
+
+ private:
+  void SkipBlanks() {
+    while (!AtEnd() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+  }
+
+  /// A text as `std::quoted` writes it, after any blanks.
+  std::optional<std::string> Quoted() {
+    SkipBlanks();
+    if (AtEnd() || text_[at_] != '"') return std::nullopt;
+    std::string text;
+    for (++at_; !AtEnd();) {
+      char c = text_[at_++];
+      if (c == '"') return text;
+      if (c == '\\') {
+        if (AtEnd()) break;
+        c = text_[at_++];
+      }
+      line_ += c == '\n';
+      text += c;
+    }
+    return std::nullopt;
+  }
+
+  /// Moves past a line end, which may be CRLF, or finds the end of the text.
+  bool AtLineEnd() {
+    const size_t end = text_.compare(at_, 2, "\r\n") == 0 ? at_ + 2 : at_ + (!AtEnd() && text_[at_] == '\n');
+    if (end == at_) return AtEnd();
+    at_ = end;
+    ++line_;
+    return true;
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+  size_t line_ = 1;
+};
 
 /// The file has one entry a line, `kind "key" "value"`. Unlike JSON that keeps any bytes and any float.
 class PreferenceStore {
@@ -52,26 +142,36 @@ class PreferenceStore {
     for (const auto& [key, entry] : entries_) {
       text << static_cast<char>(entry.first) << ' ' << std::quoted(key) << ' ' << std::quoted(entry.second) << '\n';
     }
-    Guarded([&] { files::Replace(path_, text.str(), path_ + ".tmp"); });
+    Guarded([&] {
+      if (damaged_) {
+        files::Replace(path_ + ".damaged", *damaged_, path_ + ".damaged.tmp");
+        damaged_.reset();
+      }
+      files::Replace(path_, text.str(), path_ + ".tmp");
+    });
   }
 
  private:
   void Load() {
-    std::istringstream text(files::Read(path_).value_or(""));
-    std::string key;
-    std::string value;
-    for (char kind = 0; text >> kind;) {
-      const bool known = kind == static_cast<char>(Kind::Int) || kind == static_cast<char>(Kind::Float) ||
-                         kind == static_cast<char>(Kind::Text);
-      if (!known || !(text >> std::quoted(key) >> std::quoted(value)) || text.get() != '\n') {
-        Log::Warning("The preferences in {} are damaged; keeping the first {}", path_, entries_.size());
-        return;
+    const std::optional<std::string> bytes = files::Read(path_);
+    if (!bytes) return;
+    EntryReader reader{WithoutByteOrderMark(*bytes)};
+    while (!reader.AtEnd()) {
+      const size_t line = reader.line();
+      if (reader.SkipBlankLine()) continue;
+      if (auto entry = reader.Entry()) {
+        entries_[std::move(entry->key)] = {entry->kind, std::move(entry->value)};
+        continue;
       }
-      entries_[key] = {Kind{kind}, value};
+      Log::Warning("The preferences in {} are damaged at line {}, which is left out", path_, line);
+      reader.SkipLine();
+      damaged_ = *bytes;
     }
   }
 
   std::string path_;
+  /// What a damaged file held, kept beside it before it is first replaced.
+  std::optional<std::string> damaged_;
   std::map<std::string, std::pair<Kind, std::string>> entries_;
   bool changed_ = false;
   FrameStep step_{Phase::Present, [this] { Save(); }};

@@ -9,7 +9,8 @@ namespace engine {
 
 /// Numbers and texts by key that survive a restart and a kill: they lie in one file of the persistent folder, which is
 /// replaced at the end of every frame that changed them. A key holds one value; read as another kind it gives the
-/// fallback, which is zero or empty unless given.
+/// fallback, which is zero or empty unless given. A damaged line of the file is left out with a warning, and the
+/// damaged file is kept beside it, as "preferences.txt.damaged", before it is first replaced.
 class Preferences {
  public:
   static int GetInt(const std::string& key, std::optional<int> fallback = {});

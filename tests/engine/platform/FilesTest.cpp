@@ -137,14 +137,36 @@ TEST(Preferences, KeepAnyValueOverARestart) {
   EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-TEST(Preferences, KeepWhatPrecedesDamage) {
-  for (const char* damaged : {"s \"b\" \"cut of", "x \"b\" \"of no kind\"\n"}) {
+TEST(Preferences, ReadEveryLineThatCanBeReadAndKeepADamagedFileBeforeReplacingIt) {
+  const struct {
+    std::string text;
+    int damagedLine;  // 0 for none
+  } cases[] = {
+      {"i \"a\" \"1\"\r\ns \"b\" \"two\r\nlines\"\r\n", 0},
+      {"\xEF\xBB\xBFi \"a\" \"1\"\n\ns \"b\" \"two\r\nlines\"", 0},
+      {"i \"a\" \"1\"\nx \"c\" \"of no kind\"\ns \"b\" \"two\r\nlines\"\n", 2},
+      {"i \"a\" \"1\"\ns \"c\" \"cut of\ns \"b\" \"two\r\nlines\"\n", 2},
+      {"s \"b\" \"two\r\nlines\"\n i \"a\" \"1\" \t\ns \"c\" \"cut of", 4},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.text);
     const support::TemporaryFolder folder;
-    folder.Write("preferences.txt", "i \"a\" \"1\"\n"s + damaged);
+    folder.Write("preferences.txt", file.text);
     Application::Configure({.data = folder.path()});
     EXPECT_EQ(Preferences::GetInt("a"), 1);
-    EXPECT_FALSE(Preferences::HasKey("b")) << damaged;
-    EXPECT_EQ(support::TakeLogged("preferences.txt"), 1);
+    EXPECT_EQ(Preferences::GetString("b"), "two\r\nlines");
+    EXPECT_FALSE(Preferences::HasKey("c"));
+    const std::string warning = fmt::format("preferences.txt are damaged at line {}", file.damagedLine);
+    EXPECT_EQ(support::TakeLogged(warning), file.damagedLine > 0 ? 1 : 0);
+
+    Preferences::SetInt("d", 4);
+    Preferences::Save();
+    EXPECT_EQ(files::Read(folder / "preferences.txt.damaged"),
+              file.damagedLine > 0 ? std::optional(file.text) : std::nullopt);
+    EndServices();
+    Application::Configure({.data = folder.path()});
+    EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("d"), 5);
+    EXPECT_EQ(Preferences::GetString("b"), "two\r\nlines");
     EndServices();
   }
 }
