@@ -87,6 +87,7 @@ TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
   const std::pair<std::string, const char*> cases[] = {
       {"a text", "not a binary glTF"},
       {FlagFile().bytes().substr(0, FlagFile().bytes().size() - 4), "cut short"},
+      {FlagFile().bytes().substr(0, 200), "cut short"},
       {FlagFile{.vertices = std::vector<float>(12, NAN)}.bytes(), "holds nan"},
       {FlagFile{.joints = std::vector<uint8_t>(16, 1)}.bytes(), "no joint 1"},
       {FlagFile{.indices = {0, 1, 2, 2, 3, 4}}.bytes(), "index 4 lies outside"},

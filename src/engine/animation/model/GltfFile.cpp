@@ -49,6 +49,7 @@ void CheckDocument(std::string_view bytes) {
     throw Error("not a binary glTF file");
   }
   const size_t length = Load<uint32_t>(&bytes[kJsonLengthOffset]);
+  if (length > bytes.size() - kJsonOffset) throw Error("the file is cut short");
   const auto parsed = meta::ParseJson(bytes.substr(kJsonOffset, length));
   const json& document = *parsed;
 
