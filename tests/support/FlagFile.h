@@ -40,6 +40,7 @@ struct FlagFile {
     "buffers": [{"byteLength": 512}]})";
   std::vector<float> vertices{0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0};
   std::vector<uint8_t> joints = std::vector<uint8_t>(16);
+  std::vector<float> weights{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
   std::vector<uint32_t> indices{0, 1, 2, 2, 3, 0};
 
   FlagFile& Replace(std::string_view text, std::string_view by) {
@@ -52,7 +53,7 @@ struct FlagFile {
     Append(binary, vertices);
     Append<float>(binary, {0, 1, 1, 1, 1, 0, 0, 0});
     Append(binary, joints);
-    Append<float>(binary, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    Append(binary, weights);
     Append(binary, indices);
     Append<float>(binary, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1});
     Append<float>(binary, {0, 1, /**/ 1, 0, 0, -3, 0, 0, /**/ 0, 0, 0, 1, 0, 0.70711F, 0, 0.70711F});

@@ -83,11 +83,23 @@ TEST_F(ModelTest, ReadsStepsSplinesAndMatrices) {
   EXPECT_TRUE(Near(curved.FindChild("Pole/Bone")->transform().position(), {-0.5F, 0.5F, 0.125F}));
 }
 
+TEST_F(ModelTest, EachVertexFollowsItsBonesByTheSharesOfItsWeights) {
+  SceneObject& flag =
+      SpawnModel(FlagFile{.weights = {2, 0, 0, 0, 0.25F, 0.25F, 0, 0, 1, 0, 0, 0, 0.1F, 0, 0, 0.3F}}.bytes());
+  const auto& weights = flag.GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh->boneWeights();
+  ASSERT_EQ(weights.size(), 4U);
+  const std::array<float, 4> expected[] = {{1, 0, 0, 0}, {0.5F, 0.5F, 0, 0}, {1, 0, 0, 0}, {0.25F, 0, 0, 0.75F}};
+  for (size_t vertex = 0; vertex < weights.size(); ++vertex) {
+    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(weights[vertex].weights[i], expected[vertex][i]) << vertex;
+  }
+}
+
 TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
   const std::pair<std::string, const char*> cases[] = {
       {"a text", "not a binary glTF"},
       {FlagFile().bytes().substr(0, FlagFile().bytes().size() - 4), "cut short"},
       {FlagFile().bytes().substr(0, 200), "cut short"},
+      {FlagFile{.weights = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}}.bytes(), "vertex 2 has no skin weight"},
       {FlagFile{.vertices = std::vector<float>(12, NAN)}.bytes(), "holds nan"},
       {FlagFile{.joints = std::vector<uint8_t>(16, 1)}.bytes(), "no joint 1"},
       {FlagFile{.indices = {0, 1, 2, 2, 3, 4}}.bytes(), "index 4 lies outside"},

@@ -37,6 +37,13 @@ std::vector<BoneWeight> ReadWeights(GltfFile& file, const tinygltf::Primitive& p
     result[i / 4].bones[i % 4] = static_cast<uint8_t>(joints[i]);
     result[i / 4].weights[i % 4] = weights[i];
   }
+  // A vertex follows its bones by the shares of its weights; one without any would collapse to the origin.
+  for (size_t vertex = 0; vertex < result.size(); ++vertex) {
+    auto& shares = result[vertex].weights;
+    const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
+    if (!(sum > 0)) throw Error("the vertex {} has no skin weight", vertex);
+    for (float& share : shares) share = static_cast<float>(share / sum);
+  }
   return result;
 }
 
