@@ -42,6 +42,8 @@ struct FlagFile {
   std::vector<uint8_t> joints = std::vector<uint8_t>(16);
   std::vector<float> weights{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
   std::vector<uint32_t> indices{0, 1, 2, 2, 3, 0};
+  /// The two keys of "turn", as x, y, z, w.
+  std::vector<float> turn{0, 0, 0, 1, 0, 0.70711F, 0, 0.70711F};
 
   FlagFile& Replace(std::string_view text, std::string_view by) {
     json.replace(json.find(text), text.size(), by);
@@ -56,7 +58,8 @@ struct FlagFile {
     Append(binary, weights);
     Append(binary, indices);
     Append<float>(binary, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1});
-    Append<float>(binary, {0, 1, /**/ 1, 0, 0, -3, 0, 0, /**/ 0, 0, 0, 1, 0, 0.70711F, 0, 0.70711F});
+    Append<float>(binary, {0, 1, /**/ 1, 0, 0, -3, 0, 0});
+    Append(binary, turn);
     binary += engine::EncodePng(1, 2, std::vector<uint8_t>{0, 255, 0, 255, 255, 0, 0, 255});
     binary.resize(512);
 

@@ -25,13 +25,20 @@ T Blend(const T& from, const T& to, float t) {
 }
 inline float Blend(float from, float to, float t) { return Lerp(from, to, t); }
 
+/// How two neighbouring keys are joined: by a straight line, and rotations along the arc between them.
+template <class T>
+T Join(const T& from, const T& to, float t) {
+  return Blend(from, to, t);
+}
+inline Quaternion Join(Quaternion from, Quaternion to, float t) { return Quaternion::Slerp(from, to, t); }
+
 /// The first of the keys, which are in order of time, that lies after `time`.
 template <class Keys>
 auto KeyAfter(const Keys& keys, float time) {
   return std::upper_bound(keys.begin(), keys.end(), time, [](float at, const auto& key) { return at < key.time; });
 }
 
-/// The value at `time`: linear between keys, constant outside them, and `otherwise` without any.
+/// The value at `time`: joined between keys, constant outside them, and `otherwise` without any.
 template <class T>
 T Sample(const std::vector<Key<T>>& keys, float time, const T& otherwise = {}) {
   if (keys.empty()) return otherwise;
@@ -39,7 +46,7 @@ T Sample(const std::vector<Key<T>>& keys, float time, const T& otherwise = {}) {
   if (next == keys.begin()) return next->value;
   const auto& last = *(next - 1);
   if (next == keys.end()) return last.value;
-  return Blend(last.value, next->value, InverseLerp(last.time, next->time, time));
+  return Join(last.value, next->value, InverseLerp(last.time, next->time, time));
 }
 
 template <class Keys>

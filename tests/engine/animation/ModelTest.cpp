@@ -94,6 +94,28 @@ TEST_F(ModelTest, EachVertexFollowsItsBonesByTheSharesOfItsWeights) {
   }
 }
 
+TEST_F(ModelTest, RotationKeysAreJoinedAtEvenSpeedTheShortWayRound) {
+  const auto half = [](float degrees) { return degrees * kDeg2Rad / 2; };
+  const struct {
+    float to;    // a turn about y from none at all
+    float sign;  // of the quaternion that the file writes for it
+    float way;   // the turn that the keys make
+  } cases[] = {{150, 1, 150}, {150, -1, 150}, {210, 1, -150}, {0.1F, 1, 0.1F}, {0.001F, 1, 0.001F}};
+  for (const auto& keys : cases) {
+    SCOPED_TRACE(keys.to * keys.sign);
+    const float s = keys.sign;
+    SceneObject& flag = SpawnModel(
+        FlagFile{.turn = {0, 0, 0, 1, 0, s * std::sin(half(keys.to)), 0, s * std::cos(half(keys.to))}}.bytes());
+    const auto& rotation = flag.GetComponent<Animation>()->GetState("turn")->clip()->tracks().at(0).rotation;
+    for (const float t : {0.25F, 0.5F, 0.75F}) {
+      // Mirrored along x, a turn about y goes the other way.
+      const Vector4 expected(0, -std::sin(half(keys.way * t)), 0, std::cos(half(keys.way * t)));
+      EXPECT_TRUE(Near(Vector4(Sample(rotation, t)), expected, 1e-5F)) << t;
+    }
+    flag.DestroyImmediate();
+  }
+}
+
 TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
   const std::pair<std::string, const char*> cases[] = {
       {"a text", "not a binary glTF"},
