@@ -7,6 +7,7 @@
 #include "actions/timeline/ActionManager.h"
 #include "core/log/DebugLog.h"
 #include "core/math/GameMath.h"
+#include "engine/base/Log.h"
 #include "framework/lua/LuaFun.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/Util.h"
@@ -135,7 +136,8 @@ void FightComponent::_Move(int delta) {
 void FightComponent::DoDead() {
   const ActorHandle dying = actorPtr;
   AssetRef<Material>& dissolve = BattleMgr::Ins()->DeathDissolve;
-  if (!dissolve) dissolve = ResourceManager::Ins()->LoadMaterial("_Shader/", "DeathDissolve");
+  // Without the material the actor keeps its looks, and still vanishes when the dissolve's time is up.
+  if (!dissolve) engine::Guarded([&] { dissolve = ResourceManager::Ins()->LoadMaterial("_Shader/", "DeathDissolve"); });
   if (!dying) return;
 
   ActorBehaviour& linker = *actor->ObjLinker;

@@ -40,8 +40,8 @@ std::string Hit(float time, int number) {
 class Battle : public HeroTest {
  protected:
   /// The action "skill" of these tracks; hero 1 of the attackers at the origin, and hero 2 at z = 4.
-  void Begin(const std::string& tracks = "") {
-    Start({
+  void Begin(const std::string& tracks = "", bool dissolvable = true) {
+    SourceFiles files{
         {"assets/action_datas/skill.xml", R"(<Project><TemplateObjectList>
            <Object objectName="self" id="0"/><Object objectName="target" id="5"/><Object objectName="none" id="-1"/>
            </TemplateObjectList><Action length="3" loop="false">)" +
@@ -51,7 +51,9 @@ class Battle : public HeroTest {
            "children": [{"name": "Ray", "components": [{"type": "ParticleSystem"}]}]})"},
         {"assets/_shader/DeathDissolve.mat", R"({"shader": "Unlit"})"},
         {"assets/sounds/aud_battle/clang.wav", support::ToneFile(5)},
-    });
+    };
+    if (!dissolvable) files.erase("assets/_shader/DeathDissolve.mat");
+    Start(files);
     Lua(R"(hits = {}
            function TurnBattleMgr.SkillImpact(...) hits[#hits + 1] = table.concat({...}, " ") end
            TurnBattleMgr.SkillImpactAll = TurnBattleMgr.SkillImpact
@@ -334,6 +336,25 @@ TEST_F(Battle, DeathDissolvesHidesAndCanBeUndone) {
   Step(25);
   caster->OnRecycle();
   EXPECT_TRUE(body.enabled());
+}
+
+TEST_F(Battle, WithoutTheDissolveMaterialTheDeadKeepTheirLooksAndStillVanish) {
+  Begin("", false);
+  Renderer& body = *caster->GetAllRenderlist().at(0);
+  const auto* own = body.sharedMaterial()->shader();
+  for (int death = 0; death < 2; ++death) {
+    Lua("hero1:DoDead()");
+    EXPECT_EQ(TakeLogged("There is no bundle named \"_Shader/\""), 1);
+    TakeLogged("GetRealAssetPath Error:>>_shader.bundle");
+    EXPECT_EQ(body.sharedMaterial()->shader(), own);
+    registry().UpdateLogic(2000);
+    EXPECT_TRUE(body.enabled());
+    registry().UpdateLogic(1);
+    EXPECT_FALSE(body.enabled());
+    Lua("hero1:ResetDead()");
+    EXPECT_TRUE(body.enabled());
+  }
+  EXPECT_FALSE(battle().DeathDissolve);
 }
 
 TEST_F(Battle, SoundsPlayByARepeatableDrawAndStop) {
