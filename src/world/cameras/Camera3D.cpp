@@ -1,6 +1,7 @@
 #include "world/cameras/Camera3D.h"
 
 #include "engine/base/Log.h"
+#include "engine/math/Scalar.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Time.h"
 
@@ -96,7 +97,7 @@ void Camera3D::ResetCameraLimit() {
 
 Vector2 Camera3D::Stepped(Vector2 from, Vector2 offset, Vector4 limit) const {
   const Vector2 to = from - Vector2(horizontalLock ? 0 : offset.x, verticalLock ? 0 : offset.y) * moveSpeed;
-  return {ClampOrCentre(to.x, limit.x, limit.z), ClampOrCentre(to.y, limit.w, limit.y)};
+  return {engine::Clamp(to.x, limit.x, limit.z), engine::Clamp(to.y, limit.w, limit.y)};
 }
 
 void Camera3D::Move(float offsetX, float offsetY) {

@@ -50,6 +50,7 @@ class Camera3D : public TouchCamera {
   /// The offsets for which `Move` shifts the camera by `travel`.
   virtual Vector2 OffsetsFor(Vector3 travel) const { return Vector2(travel.x, travel.z) / -moveSpeed; }
   /// A point of the pan plane after one step, with the speed and the locks applied, within `limit` as for `mapLimit`.
+  /// Where the bounds cross, a point below the lower one stops there, and any other at the upper one.
   Vector2 Stepped(Vector2 from, Vector2 offset, Vector4 limit) const;
 
   /// What the current press holds, if anything.

@@ -1,5 +1,6 @@
 #include "world/MapTest.h"
 #include "world/cameras/Camera2D.h"
+#include "world/cameras/Camera3D.h"
 
 namespace game {
 namespace {
@@ -178,6 +179,36 @@ TEST_P(CameraTest, TheFlatMapZoomsAboutThePointerAndPansWithinItsExpandedSize) {
   Lua("controller.mapSize = Engine.Vector2.New(100, 100); controller.mapExpand = Engine.Vector4.New(0, 0, 0, 0)");
   Drag({100, 100}, {1500, 800});
   EXPECT_TRUE(Near(eye().position(), {0, 0, -10})) << "a small map is centred";
+}
+
+using PanLimits = MapTest;
+
+TEST_F(PanLimits, WhereTheyCrossThePerspectiveCamerasStopAtTheLowerOne) {
+  const struct {
+    std::string_view root, manager, camera, view, controller, children;
+    Vector3 stop;
+  } cases[] = {
+      // Seen from above, the view is wider than a map of no size: its corners ask for at least 8 and at most -8.
+      {"AssignMapMgr",
+       "AssignMapMgr",
+       "MapCamera",
+       kFromAbove,
+       R"({"type": "AssignMapCamera"})",
+       kGroundAndUnit,
+       {8, 10, 4.5F}},
+      {"MainCityMgr",
+       "MainCity",
+       "CityCamera",
+       kFromTheFront,
+       R"({"type": "MainCityCamera", "mapLimit": [1, -1, -1, 1]})",
+       "",
+       {1, 1, -10}},
+  };
+  for (const auto& scene : cases) {
+    Open(scene.root, scene.manager, scene.camera, scene.view, scene.controller, scene.children);
+    eye_->GetComponent<Camera3D>()->Move(0, 0);
+    EXPECT_TRUE(Near(eye().position(), scene.stop)) << scene.manager;
+  }
 }
 
 class NotingCamera : public Camera2D {
