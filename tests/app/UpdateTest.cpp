@@ -357,6 +357,9 @@ TEST_F(LaunchPath, ResumesOnlyFilesWhoseBytesAreRight) {
   EXPECT_THAT(Differences(), IsEmpty());
   EXPECT_THAT(site.server.Requests("content/Datas/done"), IsEmpty());
   EXPECT_EQ(TextOf("ProgressText"), "1.91MB / 1.91MB");
+  // The lists agree on the map, and only its bytes on disk are wrong.
+  EXPECT_EQ(TakeLogged("[" + kMap + "] MD5"), 0);
+  EXPECT_EQ(TakeLogged("[" + kMap + "] Bytes On Disk，Need Download！"), 1);
 }
 
 TEST_F(LaunchPath, KeepsThreeTransfersInFlightAndDropsThemForARestart) {

@@ -35,11 +35,13 @@ void AppendToResumeRecord(const std::string& path) {
 
 void DeleteResumeRecord() { FileTools::DeleteSafely(DownloadUtility::DownloadedResourceFileRecord()); }
 
+/// Where the lists agree, only the bytes that an interrupted run left on disk can call for a file.
 const char* ReasonFor(FileChange change) {
   switch (change) {
     case FileChange::Added: return "]Not Exists，Need Download！";
     case FileChange::Size: return "] FileSize，Need Download！";
-    default: return "] MD5，Need Download！";
+    case FileChange::Digest: return "] MD5，Need Download！";
+    default: return "] Bytes On Disk，Need Download！";
   }
 }
 
