@@ -148,6 +148,19 @@ TEST_F(HttpTest, TheWorkerEndsEveryDownloadWithANoticeAndKeepsOnlyWholeFiles) {
   EXPECT_EQ(TakeLogged("was not downloaded"), 2);
 }
 
+TEST_F(HttpTest, TheWorkerSaysWhenTheDiskIsFull) {
+  Download("file");
+  StepUntil([&] { return finished.size() == 1; });
+  // Each transfer writes a partial file named after its thread; from now on every one of them is a full device.
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::filesystem::create_symlink("/dev/full",
+                                    PathUtil::PatchDownloadPath() + thread.path().filename().string() + ".part");
+  }
+  Download("file");
+  StepUntil([&] { return finished.size() == 2; });
+  EXPECT_EQ(TakeLogged(".part: No space left on device"), 1);
+}
+
 TEST_F(HttpTest, TheWorkerPostsAFileAndEndsEveryUploadWithANotice) {
   worker = SceneObject::New().AddComponent<ThreadManager>();
   const auto upload = [&](const std::string& target, const std::string& path) {

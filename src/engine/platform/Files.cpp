@@ -41,11 +41,20 @@ bool IsFile(const std::string& path) {
   throw Error("Cannot {} {}: {}", action, path, std::generic_category().message(code));
 }
 
+int Open(const std::string& path, int flags) {
+  const int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) Fail("open", path);
+  return fd;
+}
+
+void Sync(int fd, const std::string& path) {
+  // Some file systems cannot flush a folder, and say so with EINVAL.
+  if (fsync(fd) != 0 && errno != EINVAL) Fail("flush", path);
+}
+
 class OpenFile {
  public:
-  OpenFile(std::string path, int flags) : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
-    if (fd_ < 0) Fail("open", path_);
-  }
+  OpenFile(std::string path, int flags) : path_(std::move(path)), fd_(Open(path_, flags)) {}
   ~OpenFile() { close(fd_); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -67,18 +76,7 @@ class OpenFile {
     return bytes;
   }
 
-  void WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t count = write(fd_, bytes.data(), bytes.size());
-      if (count < 0 && errno != EINTR) Fail("write", path_);
-      if (count > 0) bytes.remove_prefix(count);
-    }
-  }
-
-  void Flush() {
-    // Some file systems cannot flush a folder, and say so with EINVAL.
-    if (fsync(fd_) != 0 && errno != EINVAL) Fail("flush", path_);
-  }
+  void Flush() { Sync(fd_, path_); }
 
  private:
   std::string path_;
@@ -96,6 +94,20 @@ std::string MakeFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+Output::Output(std::string path) : path_(std::move(path)), fd_(Open(path_, O_WRONLY | O_CREAT | O_TRUNC)) {}
+
+Output::~Output() { close(fd_); }
+
+void Output::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(fd_, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) Fail("write", path_);
+    if (count > 0) bytes.remove_prefix(count);
+  }
+}
+
+void Output::Flush() { Sync(fd_, path_); }
 
 std::optional<std::string> LocalPath(const std::string& address) {
   if (ParseZipAddress(address)) return std::nullopt;
@@ -121,14 +133,14 @@ bool Exists(const std::string& address) {
 
 void Write(const std::string& path, std::string_view bytes) {
   MakeFolderOf(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+  Output(path).Append(bytes);
 }
 
 void Replace(const std::string& path, std::string_view bytes, const std::string& temporaryPath) {
   const std::string folder = MakeFolderOf(path);
-  OpenFile temporary(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC);
+  Output temporary(temporaryPath);
   try {
-    temporary.WriteAll(bytes);
+    temporary.Append(bytes);
     temporary.Flush();
     if (rename(temporaryPath.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (const Error&) {

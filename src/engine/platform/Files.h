@@ -19,6 +19,24 @@ bool Exists(const std::string& address);
 /// The file system's path for an address; none for a file inside a zip package.
 std::optional<std::string> LocalPath(const std::string& address);
 
+/// A file written piece by piece, each piece straight to the system. Opening creates or truncates it; its folder must
+/// exist. A failure names the system's reason, such as "No space left on device".
+class Output {
+ public:
+  explicit Output(std::string path);
+  ~Output();
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void Append(std::string_view bytes);
+  /// Returns once the bytes are on the disk.
+  void Flush();
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
 /// Creates or truncates a file, with its missing folders.
 void Write(const std::string& path, std::string_view bytes);
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 
 #include <unistd.h>
@@ -59,7 +58,7 @@ struct Download : Line {
 
   void FetchInto(const std::string& path) const {
     FileTools::Makedirs(folder);
-    std::ofstream output(path, std::ios::binary);
+    engine::files::Output output(path);
     const Clock::time_point start = Clock::now();
     Clock::time_point nextReport = start;
     std::int64_t received = 0;
@@ -70,11 +69,10 @@ struct Download : Line {
     const auto append = [&](std::string_view bytes) {
       received += std::ssize(bytes);
       if (received > kLargestFile) throw engine::Error("the file is too large");
-      if (!output.write(bytes.data(), std::ssize(bytes))) throw engine::Error("cannot write {}", path);
+      output.Append(bytes);
       if (Clock::now() >= nextReport) report();
     };
     HttpTransfer{.url = url, .onBody = append}.Run(stop);
-    if (!output.flush()) throw engine::Error("cannot write {}", path);
     report();
   }
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,22 @@ TEST(Files, ReplacesAFileAndKeepsTheOldOneWhenThatFails) {
   std::filesystem::create_directory(path + ".tmp");
   EXPECT_THAT([&] { files::Replace(path, "three", path + ".tmp"); }, ThrowsMessage<Error>(HasSubstr("a.txt.tmp")));
   EXPECT_EQ(files::Read(path), "one\0two"s);
+}
+
+TEST(Files, EveryWriterSaysThatTheDiskIsFull) {
+  const support::TemporaryFolder folder;
+  const std::string full = folder / "full";
+  const std::function<void()> writers[] = {
+      [&] { files::Write(full, "bytes"); },
+      [&] { files::Replace(folder / "a.txt", "bytes", full); },
+      [&] { files::Output(full).Append("bytes"); },
+  };
+  for (const auto& write : writers) {
+    std::filesystem::create_symlink("/dev/full", full);
+    EXPECT_THAT(write, ThrowsMessage<Error>(HasSubstr("Cannot write " + full + ": No space left on device")));
+    std::filesystem::remove(full);
+  }
+  EXPECT_FALSE(files::Exists(folder / "a.txt"));
 }
 
 TEST(Files, ReadsInsideTheAndroidPackage) {
