@@ -38,11 +38,16 @@ Vector2 MarchMapMgr::HalfTile() const { return Vector2(MAP_TILEWIDTH, MAP_TILEHE
 
 Vector3 MarchMapMgr::MapBorderLimit(Vector3 pos) const {
   const Vector2 half = HalfMap();
-  const float x = ClampOrCentre(pos.x - half.x, _Limit.x, _Limit.y);
-  float z = ClampOrCentre(pos.z + half.y, _Limit.z, _Limit.w);
+  // Where the bounds cross, the lower one holds a point below it and the upper one any other.
+  const float x = engine::Clamp(pos.x - half.x, _Limit.x, _Limit.y);
+  float z = engine::Clamp(pos.z + half.y, _Limit.z, _Limit.w);
   if (MAP_TILEWIDTH != 0) {
+    // The edge on the point's own side of the middle, which lies beyond the middle on a map narrower than a tile.
     const float reach = MAP_TILEHEIGHT * (half.x - kInset - std::abs(x)) / MAP_TILEWIDTH;
-    z = ClampOrCentre(z, -reach, reach);
+    if (z > 0 && z > reach)
+      z = reach;
+    else if (z < 0 && z < -reach)
+      z = -reach;
   }
   return {x + half.x, pos.y, z - half.y};
 }

@@ -43,7 +43,10 @@ TEST_F(MapSceneTest, TheMarchMapIsADiamondOfTiles) {
   EXPECT_TRUE(Near(map.MapBorderLimit({228, 7, 0}), {228, 7, -64 + 13.75F}));
   EXPECT_TRUE(Near(map.MapBorderLimit({-900, 7, -900}), {0.5F, 7, -64}));
   map.Init(0, 0, 0, 0);
-  EXPECT_TRUE(Near(map.MapBorderLimit({5, 7, 5}), {0, 7, 0}));
+  EXPECT_TRUE(Near(map.MapBorderLimit({5, 7, 5}), {-0.5F, 7, -0.5F})) << "crossed bounds: the upper one holds";
+  EXPECT_TRUE(Near(map.MapBorderLimit({-5, 7, -5}), {0.5F, 7, 0.5F})) << "crossed bounds: the lower one holds";
+  map.Init(0, 1, 256, 128);
+  EXPECT_TRUE(Near(map.MapBorderLimit({0, 7, -0.6F}), {0.5F, 7, -1.14F})) << "a map narrower than a tile";
 }
 
 TEST_F(MapSceneTest, TheMarchCameraReportsTapsAndKeepsADraggedArmyOffTheEdge) {
