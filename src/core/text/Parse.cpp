@@ -10,7 +10,7 @@ namespace {
 
 template <class T>
 std::optional<T> Parse(std::string_view text) {
-  text = Trim(text);
+  text = TrimNumberSpace(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   T value{};
   const char* end = text.data() + text.size();

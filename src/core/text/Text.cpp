@@ -1,12 +1,32 @@
 #include "core/text/Text.h"
 
 #include <algorithm>
+#include <span>
 
 namespace game {
 namespace {
 
 char Lower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
 char Upper(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; }
+
+/// Every character whose Unicode category is white space, as UTF-8, the ASCII ones first. No continuation byte
+/// begins one, so what is cut off is always whole characters.
+constexpr std::string_view kWhiteSpaceCharacters[] = {
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+constexpr std::span<const std::string_view> kWhiteSpace(kWhiteSpaceCharacters);
+constexpr std::size_t kAsciiSpaces = 6;
+
+std::string_view TrimOf(std::string_view text, std::span<const std::string_view> spaces) {
+  const auto leading = [&] {
+    return std::ranges::find_if(spaces, [&](auto space) { return text.starts_with(space); });
+  };
+  const auto trailing = [&] { return std::ranges::find_if(spaces, [&](auto space) { return text.ends_with(space); }); };
+  for (auto space = leading(); space != spaces.end(); space = leading()) text.remove_prefix(space->size());
+  for (auto space = trailing(); space != spaces.end(); space = trailing()) text.remove_suffix(space->size());
+  return text;
+}
 
 std::string Mapped(std::string_view text, char (*map)(char)) {
   std::string result(text);
@@ -16,12 +36,9 @@ std::string Mapped(std::string_view text, char (*map)(char)) {
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-  const std::size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return text.substr(0, 0);
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
+std::string_view Trim(std::string_view text) { return TrimOf(text, kWhiteSpace); }
+
+std::string_view TrimNumberSpace(std::string_view text) { return TrimOf(text, kWhiteSpace.first(kAsciiSpaces)); }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;

@@ -4,10 +4,13 @@
 #include <string_view>
 #include <vector>
 
-/// Cutting and comparing text. Views point into the text given; letter case and white space are those of ASCII.
+/// Cutting and comparing text. Views point into the text given; letter case is that of ASCII.
 namespace game {
 
+/// Without the white space at both ends: every character of the Unicode white-space categories.
 std::string_view Trim(std::string_view text);
+/// Without the white space that may surround a number: ASCII's.
+std::string_view TrimNumberSpace(std::string_view text);
 
 /// The pieces between the separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -22,13 +22,14 @@ struct Tables : CoreTest {
 };
 
 TEST_F(Tables, KeyValueFilesKeepTheLastValueAtTheFirstPlace) {
-  const std::string path = folder.Write("a.zqt", "A=1\r\n\r\n  # note\r\n b = c=d \nFLAG\nA=\xFF\n");
+  const std::string path = folder.Write(
+      "a.zqt", "A=1\r\n\r\n  # note\r\n b = c=d \nFLAG\nA=\xFF\n\u3000# wide note\n\u3000\u00A0C=2\u3000\n");
   IniUtil ini;
   ASSERT_TRUE(ini.OpenFromTXT(path));
   EXPECT_FALSE(ini.OpenFromMemory("\r\n\n"));
   EXPECT_EQ(ini.ReadValue("a", "none"), "none");
   ini.WriteValue("N", 5);
-  EXPECT_EQ(FileTools::GetDataFromFile(path), "A=\uFFFD\r\nb = c=d\r\nFLAG=\r\nN=5\r\n");
+  EXPECT_EQ(FileTools::GetDataFromFile(path), "A=\uFFFD\r\nb = c=d\r\nFLAG=\r\nC=2\r\nN=5\r\n");
 
   WritePackaged("Datas/more.zqt", "N=6");
   ASSERT_TRUE(ini.OpenFromData("more.zqt"));

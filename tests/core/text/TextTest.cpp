@@ -70,6 +70,21 @@ TEST(Parse, TakesWholeNumbersOnly) {
   EXPECT_FALSE(ParseBool("1").has_value());
 }
 
+TEST(Text, TrimsUnicodeWhiteSpaceOnly) {
+  const struct {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {{" \t\r\n\v\fkey\t ", "key"},
+               {"\u3000\u00A0key = value\u2028\u0085", "key = value"},
+               {"\u2000\u200A\u202F\u205F\u1680\u2029", ""},
+               {"\u200Bkey\uFEFF", "\u200Bkey\uFEFF"},
+               {"\u3000\xE3\x80", "\xE3\x80"},
+               {"\xA0key\xC2", "\xA0key\xC2"}};
+  for (const auto& test : cases) EXPECT_EQ(Trim(test.text), test.trimmed) << test.text;
+  EXPECT_FALSE(ParseInt("\u300012").has_value()) << "numbers allow ASCII white space only";
+  EXPECT_EQ(ParseBool("\u3000true\u00A0"), true);
+}
+
 TEST(Text, CutsAndJoins) {
   EXPECT_THAT(Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
   EXPECT_THAT(SplitLines("a\r\n\r\n \nb"), ElementsAre("a", " ", "b"));
