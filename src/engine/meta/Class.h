@@ -130,10 +130,12 @@ class Class {
     StaticProperty<detail::kFunctionOf<Getter>, detail::kFunctionOf<Setter>>(name);
   }
 
-  /// A static variable that scripts read and write; `Access()` gives a reference to it.
+  /// A static variable that scripts read and write as they do a field; `Access()` gives a reference to it.
   template <auto Access>
   void StaticField(std::string_view name) {
-    StaticProperty<Access, &AssignTo<Access>>(name);
+    using Convert = detail::ConvertOf<decltype(Access())>;
+    meta::Field& field = AddStatic(name, &Convert::Name, [](lua_State* L, void*) { Convert::Push(L, Access()); });
+    field.set = [](lua_State* L, void*, int index) { detail::AssignFromLua(L, index, Access()); };
   }
 
   template <class V>
@@ -142,11 +144,6 @@ class Class {
   }
 
  private:
-  template <auto Access>
-  static void AssignTo(const std::remove_reference_t<decltype(Access())>& value) {
-    Access() = value;
-  }
-
   template <class... Args>
   static auto Construct(Args... args) {
     if constexpr (lua::ObjectClass<T>) {

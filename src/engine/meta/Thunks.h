@@ -124,6 +124,17 @@ struct Kept<engine::Ref<V>> : std::type_identity<engine::AssetRef<V>> {};
 template <>
 struct Kept<std::string_view> : std::type_identity<std::string> {};
 
+/// What a script's assignment does to a variable: a value that knows its own assignment (an event replaces the
+/// scripts' callbacks) does it, any other takes the value.
+template <class Value>
+void AssignFromLua(lua_State* L, int index, Value& variable) {
+  if constexpr (requires { ConvertOf<Value>::Assign(L, index, variable); }) {
+    ConvertOf<Value>::Assign(L, index, variable);
+  } else {
+    variable = ConvertOf<Value>::Get(L, index);
+  }
+}
+
 /// The two ways of reaching a value in a `T`.
 template <class T, auto Member>
 struct FieldAccess {
@@ -136,13 +147,7 @@ struct FieldAccess {
     Get(self) = Get(original);
     if (remap) Codec<Value>::Redirect(Get(self), *remap);
   }
-  static void SetFromLua(lua_State* L, void* self, int index) {
-    if constexpr (requires { ConvertOf<Value>::Assign(L, index, Get(self)); }) {
-      ConvertOf<Value>::Assign(L, index, Get(self));
-    } else {
-      Get(self) = ConvertOf<Value>::Get(L, index);
-    }
-  }
+  static void SetFromLua(lua_State* L, void* self, int index) { AssignFromLua(L, index, Get(self)); }
 };
 
 template <class T, auto Getter, auto Setter>

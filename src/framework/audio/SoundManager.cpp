@@ -23,15 +23,7 @@ enum Column { kId = 0, kChannel = 1, kBundle = 2, kAsset = 3, kOverlay = 5 };
 
 struct Switches {
   engine::Event<AudioType, bool> onChanged;
-  /// The listener that a script has assigned to the property.
-  engine::EventBase::ListenerId assigned = 0;
 };
-
-void AssignListener(std::function<void(AudioType, bool)> listener) {
-  Switches& switches = engine::Service<Switches>();
-  switches.onChanged.Remove(switches.assigned);
-  if (listener) switches.assigned = switches.onChanged.Add(std::move(listener));
-}
 
 AssetRef<AudioClip> Load(const std::string& bundle, const std::string& asset) {
   AssetRef<AudioClip> clip;
@@ -196,7 +188,7 @@ void SoundManager::Describe(meta::Class<SoundManager, MonoSingleton<SoundManager
   DescribeAudioType();
   c.Publish("ClientFramework");
   c.With(AutoSingletonAttribute{.resPath = "SoundManager"});
-  c.StaticProperty<&OnSwitchChanged, &AssignListener>("OnSwitchChanged");
+  c.StaticField<&OnSwitchChanged>("OnSwitchChanged");
   c.Field<&SoundManager::MainVoice>("MainVoice", Script);
   c.Field<&SoundManager::SoundVoice>("SoundVoice", Script);
   c.Property<&SoundManager::AudioSwitches>("AudioSwitches");

@@ -92,6 +92,25 @@ TEST_F(SoundManagerTest, OnlyTheMusicComesBackWithItsSwitchAlsoAfterARestart) {
   }
 }
 
+TEST_F(SoundManagerTest, AssigningTheSwitchEventReplacesTheScriptsCallbacksAndLeavesThePlayersTheirs) {
+  BootWith();
+  sound().Play(1);
+  Step(2 * kFadeFrames);
+  ASSERT_TRUE(Plays(AudioType::BGM));
+  EXPECT_EQ(Lua<std::string>(R"(
+    local Sound, heard = ClientFramework.SoundManager, ""
+    Sound.OnSwitchChanged:Add(function() heard = heard .. "added " end)
+    Sound.OnSwitchChanged = function() heard = heard .. "assigned " end
+    Sound.OnSwitchChanged:Add(function() heard = heard .. "added later " end)
+    sound:SetAudioSwitch(AudioType.UI, false)
+    Sound.OnSwitchChanged = nil
+    sound:SetAudioSwitch(AudioType.BGM, false)
+    return heard)"),
+            "assigned added later ");
+  Step(2 * kFadeFrames);
+  EXPECT_FALSE(Plays(AudioType::BGM));
+}
+
 TEST_F(SoundManagerTest, FadesStepOnceAFrame) {
   BootWith();
   player(AudioType::BGM).fadeTime = 0.2f;
