@@ -19,3 +19,4 @@ int Open(lua_State* L) {
 
 extern "C" int luaopen_pb(lua_State* L) { return Open(L); }
 extern "C" int luaopen_sproto_core(lua_State* L) { return Open(L); }
+extern "C" int luaopen_protobuf_c(lua_State* L) { return Open(L); }

@@ -1,5 +1,6 @@
 #include "framework/lua/NativeModules.h"
 
+#include <optional>
 #include <string>
 
 #include <dlfcn.h>
@@ -22,20 +23,37 @@ int luaopen_socket_core(lua_State*);
 namespace game {
 namespace {
 
-/// The library is never closed, as functions of a closing state may still point into it.
-lua::State::Opener LoadOpener(const std::string& path, std::string_view module) {
-  const std::string symbol = "luaopen_" + ReplaceAll(module, ".", "_");
-  void* library = dlopen(path.c_str(), RTLD_NOW);
-  void* opener = library ? dlsym(library, symbol.c_str()) : nullptr;
-  if (opener == nullptr) throw engine::Error("The Lua module '{}' does not load: {}", module, dlerror());
-  return reinterpret_cast<lua::State::Opener>(opener);
+/// The first file that a pattern of Lua's C module path gives for `name`.
+std::optional<std::string> FindOnPath(const std::string& patterns, std::string_view name) {
+  for (const std::string_view pattern : Split(patterns, ';')) {
+    std::string path = ReplaceAll(pattern, "?", name);
+    if (FileTools::IsFileExist(path)) return path;
+  }
+  return std::nullopt;
 }
 
+/// Null when the library lacks the opener. The library is never closed, as functions of a closing state may still
+/// point into it.
+lua::State::Opener LoadOpener(const std::string& path, std::string_view module, const std::string& symbol) {
+  void* library = dlopen(path.c_str(), RTLD_NOW);
+  if (library == nullptr) throw engine::Error("The Lua module '{}' does not load: {}", module, dlerror());
+  return reinterpret_cast<lua::State::Opener>(dlsym(library, symbol.c_str()));
+}
+
+/// Looks where Lua's C searchers do: the module's own file, where the opener must be, and then for "a.b" the file
+/// of the root "a", which may hold it beside others.
 void OpenIfInstalled(lua::State& state, std::string_view module) {
+  const std::string symbol = "luaopen_" + ReplaceAll(module, ".", "_");
   const auto patterns = state.FindTable("package").Get<std::string>("cpath");
-  for (const std::string_view pattern : Split(patterns, ';')) {
-    const std::string path = ReplaceAll(pattern, "?", ReplaceAll(module, ".", "/"));
-    if (FileTools::IsFileExist(path)) return state.OpenModule(module, LoadOpener(path, module));
+  if (const auto own = FindOnPath(patterns, ReplaceAll(module, ".", "/"))) {
+    const lua::State::Opener opener = LoadOpener(*own, module, symbol);
+    if (opener == nullptr) throw engine::Error("The Lua module '{}' does not load: {} has no {}", module, *own, symbol);
+    return state.OpenModule(module, opener);
+  }
+  const std::size_t dot = module.find('.');
+  if (dot == std::string_view::npos) return;
+  if (const auto root = FindOnPath(patterns, module.substr(0, dot))) {
+    if (const lua::State::Opener opener = LoadOpener(*root, module, symbol)) state.OpenModule(module, opener);
   }
 }
 

@@ -54,21 +54,23 @@ TEST_F(LuaManagerTest, TheNativeModulesWork) {
   )");
 }
 
-TEST_F(LuaManagerTest, InstalledEncodersOpenInOrderAndAMissingOneIsNamed) {
+TEST_F(LuaManagerTest, InstalledEncodersOpenInOrderFromTheirOwnFilesOrTheirRootsAndAMissingOneIsNamed) {
   const auto library = std::filesystem::read_symlink("/proc/self/exe").replace_filename("test_encoder.so");
-  for (const char* file : {"modules/sproto/core.so", "modules/pb.so"}) {
-    folder().Write(file, *FileTools::GetDataFromFile(library));
-  }
+  const auto install = [&](const char* file) { folder().Write(file, *FileTools::GetDataFromFile(library)); };
+  install("modules/pb.so");
+  install("modules/sproto.so");
   setenv("LUA_CPATH", (folder() / "modules/?.so").c_str(), 1);
   Boot();
   EXPECT_EQ(Lua<int>("return encodersOpened"), 2);
   EXPECT_EQ(Lua<int>("return require('pb').order * 10 + require('sproto.core').order"), 12);
   EXPECT_THAT(LuaError("require 'protobuf.c'"), HasSubstr("module 'protobuf.c' not found"));
 
-  folder().Write("modules/protobuf/c.so", "not a library");
+  // A module's own file comes before its root's.
+  install("modules/protobuf.so");
+  folder().Write("modules/sproto/core.so", "not a library");
   Restart();
-  EXPECT_EQ(TakeLogged("'protobuf.c' does not load"), 1);
-  EXPECT_EQ(Lua<int>("return encodersOpened"), 2);
+  EXPECT_EQ(TakeLogged("'sproto.core' does not load"), 1);
+  EXPECT_EQ(Lua<int>("return require('pb').order * 10 + require('protobuf.c').order"), 12);
   unsetenv("LUA_CPATH");
 }
 
