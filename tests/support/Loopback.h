@@ -26,6 +26,18 @@ class LoopbackSocket {
     while (!bytes.empty()) bytes.remove_prefix(Checked(send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL)));
   }
 
+  /// Sends until the peer has taken nothing for `patienceMs`, and tells how much went.
+  size_t SendUntilStalled(std::string_view bytes, int patienceMs) const {
+    size_t sent = 0;
+    for (pollfd request{.fd = descriptor_, .events = POLLOUT};
+         sent < bytes.size() && poll(&request, 1, patienceMs) == 1;) {
+      const ssize_t taken = send(descriptor_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (taken < 0 && errno != EAGAIN) Checked(taken);
+      sent += static_cast<size_t>(std::max<ssize_t>(taken, 0));
+    }
+    return sent;
+  }
+
   /// The next `count` bytes; fewer when the peer ends the connection first.
   std::string Receive(size_t count) const {
     std::string bytes(count, '\0');

@@ -2,24 +2,23 @@
 
 #include "core/log/DebugLog.h"
 #include "engine/base/Service.h"
+#include "engine/platform/Time.h"
 #include "framework/lua/LuaFun.h"
 #include "framework/net/SocketEventQueue.h"
 
 namespace game {
 namespace {
 
-/// How many of the events that arrive during a delivery still join it. Without a bound, a flooding server, or a
-/// script that answers each failure with another send, would keep the frame from ever ending.
-constexpr size_t kMostLatecomers = 1000;
+/// The share of a frame, in seconds of real time, that handing events to scripts may take; past it the rest waits
+/// for the next frame, and at least one event goes each frame. On the manual clock time stands still within a frame,
+/// so there what bounds a delivery is that it takes at most one queue's bound of events beyond those it found.
+constexpr double kDeliverySeconds = 0.01;
 
 SocketEventQueue& Events() { return engine::Service<SocketEventQueue>(); }
 
 }  // namespace
 
-NetworkManager::NetworkManager()
-    : socket([&events = Events()](int32_t code, std::string text) {
-        events.Push({code, std::move(text)});
-      }) {}
+NetworkManager::NetworkManager() : socket(Events()) {}
 
 void NetworkManager::Init() {
   MonoSingleton::Init();
@@ -33,13 +32,15 @@ void NetworkManager::UnInit() {
 
 void NetworkManager::OnInit() { LuaFun::NetWorkStart().Call(); }
 
-void NetworkManager::AddEvent(int32_t _event, std::string _data) { Events().Push({_event, std::move(_data)}); }
+void NetworkManager::AddEvent(int32_t _event, std::string _data) { Events().Take(_event, std::move(_data)); }
 
 void NetworkManager::Update() {
-  for (size_t left = Events().size() + kMostLatecomers; left > 0; --left) {
+  const double deadline = engine::Time::realtimeSinceStartup() + kDeliverySeconds;
+  for (size_t left = Events().size() + SocketEventQueue::kMostEvents; left > 0; --left) {
     const std::optional<SocketEvent> event = Events().Pop();
     if (!event) return;
     LuaFun::NetWorkOnSocket().Call(event->code, event->text);
+    if (engine::Time::realtimeSinceStartup() >= deadline) return;
   }
 }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 /// The scripts' side of the game-server connection; see docs/protocols.md. Once a frame it hands what the socket has
-/// queued to "NetWork.OnSocket". The queue outlasts a restart, and the manager too.
+/// queued to "NetWork.OnSocket", within a share of the frame. The queue outlasts a restart, and the manager too.
 class NetworkManager : public MonoSingleton<NetworkManager> {
  public:
   NetworkManager();

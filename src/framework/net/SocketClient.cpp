@@ -55,6 +55,7 @@ class SocketClient::Connection {
   }
 
   ~Connection() {
+    waker_->Forget();
     open_ = false;
     Post([this] { Finish(); });
   }
@@ -113,8 +114,13 @@ class SocketClient::Connection {
     if (!open_) return;
     ClearDeadline();
     client_.state_ = State::ConnectedState;
-    client_.sink_(static_cast<int32_t>(Protocal::Connect), "");
-    Read();
+    ReadWhenRoom(client_.sink_.Take(static_cast<int32_t>(Protocal::Connect), ""));
+  }
+
+  /// Reads on, or waits until the sink has room, so that a flood stays in the peer's socket.
+  void ReadWhenRoom(bool room) {
+    if (room) return Read();
+    client_.sink_.AwaitRoom([waker = waker_] { waker->Wake(); });
   }
 
   void Read() {
@@ -128,19 +134,21 @@ class SocketClient::Connection {
     if (!open_) return;
     client_.bytesReceived_ += static_cast<int64_t>(count);
     try {
-      OnReceive({readBuffer_.data(), count});
-      Read();
+      ReadWhenRoom(OnReceive({readBuffer_.data(), count}));
     } catch (const std::exception& failure) {
       Fail(Protocal::Exception, fmt::format("OnRead Error:{}", failure.what()));
     }
   }
 
-  void OnReceive(std::string_view bytes) {
+  /// Whether the sink has room for more.
+  bool OnReceive(std::string_view bytes) {
     const std::lock_guard lock(client_.mutex_);
     client_.received_.Append(bytes);
+    bool room = true;
     while (const std::optional<Frame> frame = client_.received_.Next()) {
-      client_.sink_(static_cast<int32_t>(frame->commandId), base64::Encode(frame->payload));
+      room &= client_.sink_.Take(static_cast<int32_t>(frame->commandId), base64::Encode(frame->payload));
     }
+    return room;
   }
 
   /// Writes at once rather than by completion, so that a frame sent just before `Close` is already on its way.
@@ -175,7 +183,31 @@ class SocketClient::Connection {
     context_.stop();
   }
 
+  /// Lets the sink resume reading from its own thread, and outlives the connection there.
+  class Waker {
+   public:
+    explicit Waker(Connection& connection) : connection_(&connection) {}
+
+    void Wake() {
+      const std::lock_guard lock(mutex_);
+      if (connection_ != nullptr) connection_->Post([connection = connection_] { connection->ResumeReading(); });
+    }
+    void Forget() {
+      const std::lock_guard lock(mutex_);
+      connection_ = nullptr;
+    }
+
+   private:
+    std::mutex mutex_;
+    Connection* connection_;
+  };
+
+  void ResumeReading() {
+    if (open_) Read();
+  }
+
   SocketClient& client_;
+  const std::shared_ptr<Waker> waker_ = std::make_shared<Waker>(*this);
   const std::string host_;
   const int port_;
   std::atomic<bool> open_ = true;
@@ -193,8 +225,7 @@ class SocketClient::Connection {
   std::jthread thread_;
 };
 
-SocketClient::SocketClient(EventSink sink, NameLookup::Resolver resolver)
-    : sink_(std::move(sink)), resolver_(std::move(resolver)) {}
+SocketClient::SocketClient(Sink& sink, NameLookup::Resolver resolver) : sink_(sink), resolver_(std::move(resolver)) {}
 
 SocketClient::~SocketClient() = default;
 
@@ -272,7 +303,7 @@ void SocketClient::Report(Protocal code, const std::string& message) {
   State connected = State::ConnectedState;
   state_.compare_exchange_strong(connected, State::DisconnectedState);
   DebugLog::Warning("Client.ConnectFail----->>false Protocal:{0}, Exception:{1}", NameOf(code), message);
-  sink_(static_cast<int32_t>(code), message);
+  sink_.Take(static_cast<int32_t>(code), message);
 }
 
 }  // namespace game

@@ -28,10 +28,19 @@ class SocketClient {
   /// Milliseconds that `SendConnect` allows for the name look-up and the connect together.
   static constexpr int kConnectBudget = 20000;
 
-  /// Takes a frame as (command id, payload in Base64) or an event as (`Protocal` code, reason), on any thread.
-  using EventSink = std::function<void(int32_t code, std::string text)>;
+  /// Where the client's frames and events go, from any thread.
+  class Sink {
+   public:
+    virtual ~Sink() = default;
+    /// Takes a frame as (command id, payload in Base64) or an event as (`Protocal` code, reason). False when the
+    /// sink holds as much as it should: the connection then reads no more until it has room again.
+    virtual bool Take(int32_t code, std::string text) = 0;
+    /// Runs `resume` once, on any thread, as soon as the sink has room again.
+    virtual void AwaitRoom(std::function<void()> resume) = 0;
+  };
 
-  explicit SocketClient(EventSink sink, NameLookup::Resolver resolver = NameLookup::SystemResolver);
+  /// `sink` outlives the client.
+  explicit SocketClient(Sink& sink, NameLookup::Resolver resolver = NameLookup::SystemResolver);
   ~SocketClient();
 
   void OnRegister();
@@ -73,7 +82,7 @@ class SocketClient {
   /// Logs a failure and queues its event; any thread.
   void Report(Protocal code, const std::string& message);
 
-  const EventSink sink_;
+  Sink& sink_;
   const NameLookup::Resolver resolver_;
   std::atomic<State> state_ = State::ResolveDnsState;
   std::atomic<int64_t> bytesSend_ = 0;

@@ -3,26 +3,42 @@
 #include <utility>
 
 namespace game {
+namespace {
 
-void SocketEventQueue::Push(SocketEvent event) {
+size_t SizeOf(const SocketEvent& event) { return sizeof event + event.text.size(); }
+
+}  // namespace
+
+bool SocketEventQueue::Take(int32_t code, std::string text) {
   const std::lock_guard lock(m_lockObject);
-  mEvents.push_back(std::move(event));
+  mEvents.push_back({code, std::move(text)});
+  bytes_ += SizeOf(mEvents.back());
+  return HasRoom();
+}
+
+void SocketEventQueue::AwaitRoom(std::function<void()> resume) {
+  std::unique_lock lock(m_lockObject);
+  if (!HasRoom()) return waiting_.push_back(std::move(resume));
+  lock.unlock();
+  resume();
 }
 
 std::optional<SocketEvent> SocketEventQueue::Pop() {
-  if (taken_.empty()) {
-    const std::lock_guard lock(m_lockObject);
-    taken_.swap(mEvents);
-  }
-  if (taken_.empty()) return std::nullopt;
-  SocketEvent event = std::move(taken_.front());
-  taken_.pop_front();
+  std::unique_lock lock(m_lockObject);
+  if (mEvents.empty()) return std::nullopt;
+  SocketEvent event = std::move(mEvents.front());
+  mEvents.pop_front();
+  bytes_ -= SizeOf(event);
+  if (waiting_.empty() || !HasRoom()) return event;
+  const std::vector<std::function<void()>> resumed = std::exchange(waiting_, {});
+  lock.unlock();
+  for (const auto& resume : resumed) resume();
   return event;
 }
 
 size_t SocketEventQueue::size() const {
   const std::lock_guard lock(m_lockObject);
-  return taken_.size() + mEvents.size();
+  return mEvents.size();
 }
 
 }  // namespace game

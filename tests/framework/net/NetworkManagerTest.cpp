@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "framework/net/NetworkManager.h"
 #include "support/GameTest.h"
 #include "support/Loopback.h"
@@ -83,6 +85,22 @@ TEST_F(NetworkManagerTest, EventsThatBreedEventsDoNotHoldTheFrameUp) {
   Lua("function react() net:AddEvent(1, '') end for _ = 1, 5000 do react() end");
   Step();
   EXPECT_GT(Lua<int>("return #events"), 5000);
+}
+
+TEST_F(NetworkManagerTest, AFloodWaitsInTheServersSocketUntilTheScriptsTakeIt) {
+  constexpr int kFrames = 16384;
+  std::string stream;
+  for (int i = 0; i < kFrames; ++i) stream += Frame{static_cast<uint32_t>(i), std::string(4096, 'x')}.Encode();
+  const auto peer = Connect();
+  EXPECT_EQ(TakeEvents(1), "101:");
+  Lua("count, inOrder = 0, true "
+      "function react(code) events[#events], inOrder, count = nil, inOrder and code == count, count + 1 end");
+
+  const size_t sent = peer.SendUntilStalled(stream, 500);
+  EXPECT_LT(sent, stream.size()) << "the flood must wait in the sockets while no frame takes it";
+  const std::jthread rest([&] { peer.SendUntilStalled(std::string_view(stream).substr(sent), 10000); });
+  StepUntil([&] { return Lua<int>("return count") == kFrames; });
+  EXPECT_TRUE(Lua<bool>("return inOrder"));
 }
 
 TEST_F(NetworkManagerTest, AByteBufferWritesAndReadsItsFormats) {

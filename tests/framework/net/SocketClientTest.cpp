@@ -45,7 +45,7 @@ TEST(FrameTest, AStreamCutAnywhereGivesTheSameFrames) {
   }
 }
 
-class SocketClientTest : public testing::Test {
+class SocketClientTest : public testing::Test, private SocketClient::Sink {
  protected:
   ~SocketClientTest() override {
     client.Close();
@@ -79,15 +79,19 @@ class SocketClientTest : public testing::Test {
   std::condition_variable arrived_;
   std::deque<Event> events_;
 
+  bool Take(int code, std::string text) override {
+    const std::lock_guard lock(mutex_);
+    events_.emplace_back(code, std::move(text));
+    arrived_.notify_one();
+    return true;
+  }
+  void AwaitRoom(std::function<void()> resume) override { resume(); }
+
  protected:
   support::LoopbackServer server{0};
   /// The name "slow" resolves only once the test says so, or is over.
   std::promise<void> slowAnswer;
-  SocketClient client{[this](int code, std::string text) {
-                        const std::lock_guard lock(mutex_);
-                        events_.emplace_back(code, std::move(text));
-                        arrived_.notify_one();
-                      },
+  SocketClient client{*this,
                       [answer = slowAnswer.get_future().share()](const std::string& host) -> std::vector<std::string> {
                         if (host == "nowhere") return {};
                         if (host == "several") return {"127.0.0.2", "::1", "127.0.0.1"};
