@@ -48,6 +48,20 @@ TEST_F(WindowTest, APanelFollowsItsTableFromCreationToTheReleaseOfItsBundle) {
   EXPECT_EQ(ResourceManager::Ins()->GetLoadedAssetBundle("ui/shop.bundle")->m_ReferencedCount, held - 1);
 }
 
+TEST_F(WindowTest, APartReleasesItsOwnBundleWhenItIsDestroyed) {
+  Boot({{"assets/ui/parts/Part.prefab",
+         R"({"name": "Part", "components": [{"type": "LuaSubBehaviour", "abName": "UI/Parts"}]})"}});
+  Lua("Resources = ClientFramework.ResourceManager.Ins bundle = Resources:LoadAssetBundle('ui/parts', 2)"
+      "part = Engine.SceneObject.Instantiate(Resources:LoadPrefab('ui/parts', 'Part'))"
+      "Engine.SceneObject.New('Unbundled'):AddComponent(ClientFramework.LuaSubBehaviour)");
+  const int held = ResourceManager::Ins()->GetLoadedAssetBundle("ui/parts.bundle")->m_ReferencedCount;
+  Lua("Engine.SceneObject.Destroy(part) Engine.SceneObject.Destroy(Engine.SceneObject.Find('Unbundled'))");
+  Step();
+  EXPECT_EQ(ResourceManager::Ins()->GetLoadedAssetBundle("ui/parts.bundle")->m_ReferencedCount, held - 1);
+  EXPECT_EQ(TakeLogged("~Part(Clone) was destroy!"), 1);
+  EXPECT_EQ(TakeLogged("~Unbundled was destroy!"), 1);
+}
+
 TEST_F(WindowTest, APanelBindsLateMayDestroyItselfAndIsSilentOnceDisposed) {
   Boot();
   Lua(kPanelScript);
