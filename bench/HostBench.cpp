@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,6 +67,42 @@ MARK(SocketFrames) {
   };
   const double ratio = bench::Ratio([&] { receive("ThroughLuaSocket"); }, [&] { receive("ThroughHost"); });
   bench::AtLeast(state, "64-byte frames a second into a script, over a LuaSocket loop's", ratio, 1);
+}
+
+/// A server that floods the client with small frames for four seconds: the queue stops the reading, so memory stays
+/// flat (about 1 MiB gained), and the delivery's budget keeps every frame short (about 12 ms at the longest).
+MARK(SocketFlood) {
+  using std::chrono::steady_clock;
+  constexpr auto kFlood = std::chrono::seconds(4);
+  const std::string frame = game::Frame{7, std::string(64 - game::Frame::kHeaderSize, 'x')}.Encode();
+  std::string burst;
+  for (int i = 0; i < 1000; ++i) burst += frame;
+
+  // On the real clock, where a delivery keeps to its share of the frame.
+  RunningGame game({}, std::nullopt);
+  game.EnterSetupScene();
+  game.Scripts().Run(R"(
+    NetWork = {}
+    function NetWork.OnSocket(code, text) print(code, text) end
+    ClientFramework.NetworkManager.Ins:SendConnect())");
+  const double before = ResidentMebibytes();
+  std::atomic<bool> flooding = true;
+  const std::jthread server([&] {
+    const auto peer = game.server.Accept();
+    for (const auto end = steady_clock::now() + kFlood; steady_clock::now() < end;) peer.Send(burst);
+    flooding = false;
+  });
+  double peak = before;
+  std::chrono::duration<double> longest{};
+  while (flooding) {
+    const auto start = steady_clock::now();
+    game.Step();
+    longest = std::max<std::chrono::duration<double>>(longest, steady_clock::now() - start);
+    peak = std::max(peak, ResidentMebibytes());
+  }
+  bench::AtMost(state, "MiB gained in a 4-second flood of 64-byte frames into a script that prints each", peak - before,
+                32);
+  bench::AtMost(state, "the flood's longest frame, ms", longest.count() * 1000, 50);
 }
 
 MARK(HeadlessStart) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/Client.h"
@@ -32,10 +33,12 @@ class PackedGame {
   support::TemporaryFolder folder_;
 };
 
-/// That game running in this process, with the address of `server` in `AppConst`.
+/// That game running in this process, with the address of `server` in `AppConst`. Each frame lasts `step` seconds
+/// of game time, or as long as it takes when there is none.
 class RunningGame {
  public:
-  explicit RunningGame(std::map<std::string, std::string> files = {}) : game_(std::move(files)) {
+  explicit RunningGame(std::map<std::string, std::string> files = {}, std::optional<double> step = 1.0 / 30)
+      : game_(std::move(files)), engine_(step) {
     engine::Log::SetPrinting(false);
     game::RegisterLayers();
     engine::Application::Configure({.package = game_.package(), .data = game_.data()});
@@ -62,7 +65,7 @@ class RunningGame {
 
  private:
   PackedGame game_;
-  engine::Engine engine_{1.0 / 30};
+  engine::Engine engine_;
 };
 
 }  // namespace bench
