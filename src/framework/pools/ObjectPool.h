@@ -34,14 +34,13 @@ class ObjectPool {
     return element;
   }
 
-  /// Releasing the same element twice in a row is an error, and keeps it once.
+  /// Releasing the same element twice in a row is an error, and keeps it once; the release action runs either way.
   void Release(std::shared_ptr<T> element) {
     if (!element) return;
-    if (!m_Stack.empty() && m_Stack.back() == element) {
-      return engine::Log::Error("Internal error. Trying to destroy object that is already released to pool.");
-    }
+    const bool onTop = !m_Stack.empty() && m_Stack.back() == element;
+    if (onTop) engine::Log::Error("Internal error. Trying to destroy object that is already released to pool.");
     if (m_ActionOnRelease) m_ActionOnRelease(*element);
-    m_Stack.push_back(std::move(element));
+    if (!onTop) m_Stack.push_back(std::move(element));
   }
 
  protected:

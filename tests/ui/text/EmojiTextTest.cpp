@@ -199,6 +199,8 @@ TEST_F(EmojiTextTest, AListIsPooledOnceAndComesBackEmpty) {
   const auto list = emoji::ListPool<int>::Get();
   list->push_back(1);
   emoji::ListPool<int>::Release(list);
+  // Filled again while pooled: the second release still empties it.
+  list->push_back(2);
   emoji::ListPool<int>::Release(list);
   EXPECT_EQ(TakeLogged("already released to pool"), 1);
   EXPECT_EQ(emoji::ListPool<int>::Get(), list);
