@@ -2284,6 +2284,7 @@ Game.UI.CellViewEventDelegate = {}
 Game.UI.CellViewSizeDelegate = {}
 
 ---@class Game.UI.Emoji.EmojiText : Engine.Text
+---@field text string
 ---@field FindTagData fun(self: Game.UI.Emoji.EmojiText, tagType: Game.UI.Emoji.TagType, integer: integer): Game.UI.Emoji.TagData?
 Game.UI.Emoji.EmojiText = {}
 

@@ -30,6 +30,8 @@ inline constexpr Use<4> ReadOnly;
 /// A method with at most one text, int or float parameter that `Send` may call. One with neither parameter nor
 /// result needs no such mark.
 inline constexpr Use<8> ByName;
+/// With `Script`, on a text: scripts may write nil, which counts as the empty text.
+inline constexpr Use<16> NilIsEmpty;
 
 /// Writes the description of `T`, whose nearest described base is `Base`. A class declares
 /// `static void Describe(meta::Class<Own, Base>& c);` and lists its members there, once.
@@ -161,7 +163,11 @@ class Class {
     if constexpr (Uses::Has(Script)) {
       field.typeName = &detail::ConvertOf<decltype(Access::Get(nullptr))>::Name;
       field.get = &detail::PushMember<Access>;
-      if constexpr (!Uses::Has(ReadOnly)) field.set = &Access::SetFromLua;
+      if constexpr (Uses::Has(NilIsEmpty)) {
+        field.set = &detail::SetOrEmpty<Access>;
+      } else if constexpr (!Uses::Has(ReadOnly)) {
+        field.set = &Access::SetFromLua;
+      }
     }
     return field;
   }
@@ -238,6 +244,7 @@ Class<T> Extend() {
 
 // Descriptions stand in every namespace, and read best without a prefix.
 using meta::ByName;
+using meta::NilIsEmpty;
 using meta::ReadOnly;
 using meta::Saved;
 using meta::Script;

@@ -184,6 +184,14 @@ struct Saving {
   static constexpr Field::Saving kTable{&typeid(Plain), &EnumOf<Value>, &Access::Read, &Access::Copy, &Assign, &Fetch};
 };
 
+/// Writes a text from Lua, taking nil for the empty text.
+template <class Access>
+void SetOrEmpty(lua_State* L, void* self, int index) {
+  static_assert(std::is_same_v<typename Access::Value, std::string>, "only a text may take nil for empty");
+  if (lua::KindAt(L, index) == lua::Kind::Nil) return Access::Set(self, {});
+  Access::SetFromLua(L, self, index);
+}
+
 template <class Access>
 void PushMember(lua_State* L, void* self) {
   ConvertOf<decltype(Access::Get(self))>::Push(L, Access::Get(self));

@@ -145,6 +145,7 @@ void EmojiText::Describe(meta::Class<EmojiText, engine::Text>& c) {
   c.Property(
       "sourceText", Saved, [](const EmojiText& self) -> const std::string& { return self._lastText; },
       [](EmojiText& self, std::string_view source) { self.setText(source); });
+  c.Property<&engine::Text::text, &EmojiText::setText>("text", Script | NilIsEmpty);
   c.Method<&EmojiText::FindTagData>("FindTagData");
 }
 

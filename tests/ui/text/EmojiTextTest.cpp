@@ -139,6 +139,18 @@ TEST_F(EmojiTextTest, FacesArePooledByTheirId) {
   EXPECT_THAT(Say("<t=1,1>"), ElementsAre("Face1"));
 }
 
+TEST_F(EmojiTextTest, ScriptsClearTheTextWithNilButNoOtherTextTakesIt) {
+  Say("<t=1,1>");
+  SetGlobal("text", text);
+  Lua("text.text = nil");
+  EXPECT_EQ(text->text(), "");
+  Step(2);
+  EXPECT_EQ(text->transform().childCount(), 0);
+  SetGlobal("plain",
+            Spawn(R"({"components": [{"type": "RectTransform"}, {"type": "Text"}]})").GetComponent<engine::Text>());
+  EXPECT_THAT(LuaError("plain.text = nil"), testing::HasSubstr("expected string, got nil"));
+}
+
 TEST_F(EmojiTextTest, ATextThatIsSetEveryFrameStillGetsItsItems) {
   for (int frame = 0; frame < 2; ++frame) {
     text->setText("<t=1,1>");
