@@ -63,6 +63,32 @@ std::vector<const char*> CompanionsOf(const meta::Type& type) {
   return {"Image"};
 }
 
+/// The methods of a class that events of scene data may call.
+std::vector<const meta::Method*> BoundMethodsOf(const meta::Type& type) {
+  std::vector<const meta::Method*> methods;
+  for (const meta::Type* level : type.lineage) {
+    for (const meta::Method& method : level->methods) {
+      if (!method.bindings.empty()) methods.push_back(&method);
+    }
+  }
+  return methods;
+}
+
+/// The components whose methods calls may name; the managers' would restart or end the game.
+const std::vector<const meta::Type*>& Receivers() {
+  static const std::vector<const meta::Type*> receivers = [] {
+    const std::set<std::string> managers = {"BaseBehaviour", "BaseLuaMgr", "UpdateManager", "LauncherStep"};
+    auto kinds = Inventor::KindsOf(meta::TypeOf<engine::Component>());
+    std::erase_if(kinds, [&](const meta::Type* type) {
+      return BoundMethodsOf(*type).empty() || std::ranges::any_of(type->lineage, [&](const meta::Type* level) {
+               return managers.contains(level->name);
+             });
+    });
+    return kinds;
+  }();
+  return receivers;
+}
+
 }  // namespace
 
 std::vector<const meta::Type*> Inventor::KindsOf(const meta::Type& base) {
@@ -132,6 +158,7 @@ std::string Inventor::Value(std::string_view typeName) {
     leftBlank_ |= target == nullptr;
     return target ? Reference(*target, type.name == "AssetRef") : "null";
   }
+  if (type.name == "Event") return Calls();
   if (type.name == "Key") {
     const std::string time = Number();
     return '[' + time + ", " + Value(type.arguments[0]) + ']';
@@ -168,6 +195,27 @@ std::string Inventor::Reference(const meta::Type& type, bool mayBeAsset) {
   const auto kinds = KindsOf(type);
   if (!type.IsA(meta::TypeOf<engine::Component>()) || kinds.empty() || chance_.OneIn(8)) return "null";
   return fmt::format(R"({{"ref": "Subject/{}"}})", *referredTo_.insert(chance_.AnyOf(kinds)->fullName()).first);
+}
+
+std::string Inventor::Calls() {
+  std::vector<std::string> calls(chance_.Below(3));
+  for (std::string& call : calls) call = Call();
+  return '[' + Joined(calls) + ']';
+}
+
+std::string Inventor::Call() {
+  if (chance_.OneIn(6)) {
+    return fmt::format(R"({{"target": {{"ref": "Subject/Image"}}, "method": "SetActive", "argument": {}}})", Bool());
+  }
+  const meta::Type& type = *chance_.AnyOf(Receivers());
+  const meta::Method& method = *chance_.AnyOf(BoundMethodsOf(type));
+  const meta::Binding& binding = *chance_.AnyOf(method.bindings);
+  std::vector<std::string> keys = {
+      fmt::format(R"("target": {{"ref": "Subject/{}"}})", *referredTo_.insert(type.fullName()).first),
+      fmt::format(R"("component": "{}")", type.fullName()), fmt::format(R"("method": "{}")", method.name)};
+  // Left out, the argument is the event's own value, when the event has one of that kind.
+  if (binding.takes && !chance_.OneIn(4)) keys.push_back(R"("argument": )" + Value(meta::SimpleName(*binding.takes)));
+  return '{' + Joined(keys) + '}';
 }
 
 std::string Inventor::Member(const meta::EnumType& type) {

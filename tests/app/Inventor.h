@@ -43,6 +43,9 @@ class Inventor {
   std::string Bool() { return chance_.OneIn(2) ? "true" : "false"; }
 
   std::string EventField(const meta::Field& field);
+  /// The calls that an engine event of scene data makes.
+  std::string Calls();
+  std::string Call();
 
   support::Mutator& chance_;
   /// One value in so many is extreme. A file of nothing but extremes would seldom get far.

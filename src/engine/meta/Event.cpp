@@ -1,5 +1,11 @@
 #include "engine/meta/Event.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Error.h"
+#include "engine/meta/Source.h"
+
 namespace engine {
 
 EventBase::ListenerId EventBase::Insert(Listener listener) {
@@ -46,6 +52,87 @@ void EventBase::RemoveScript(const lua::Function& function) {
 
 void EventBase::ClearScripts() {
   RemoveIf([](const Listener& listener) { return listener.script.has_value(); });
+}
+
+void EventBase::ReadCalls(const meta::Source& source, const std::type_info* eventValue) {
+  auto calls = std::make_shared<std::vector<Call>>();
+  source.EachItem([&](const meta::Source& item) { calls->push_back(ReadCall(item, eventValue)); });
+  calls_ = calls->empty() ? nullptr : std::move(calls);
+}
+
+EventBase::Call EventBase::ReadCall(const meta::Source& source, const std::type_info* eventValue) {
+  constexpr std::array<std::string_view, 4> kKeys = {"target", "component", "method", "argument"};
+  source.EachKey([&](const std::string& key, const meta::Source&) {
+    if (std::ranges::find(kKeys, key) == kKeys.end()) throw Error("a call has no such key");
+  });
+  // Without a component, the object itself receives the call.
+  const meta::Type* receiverType = &meta::TypeOf<Object>();
+  source.WithKey("component", [&](const meta::Source& name) {
+    receiverType = meta::FindType(name.Text());
+    if (receiverType == nullptr) throw Error("there is no class \"{}\"", name.Text());
+  });
+  Call call;
+  source.WithKey("target", [&](const meta::Source& target) {
+    call.receiver = target.Reference(*receiverType, false).get();
+    if (!call.receiver) throw Error(R"(expected {"ref": "path"}, got null)");
+  });
+  if (!call.receiver) throw Error("the key \"target\" is missing");
+
+  std::span<const meta::Binding* const> bindings;
+  source.WithKey("method", [&](const meta::Source& name) {
+    const meta::Method* method = call.receiver->type()->FindMethod(name.Text());
+    if (method == nullptr || method->bindings.empty()) {
+      throw Error("{} has no method \"{}\" that data may call", call.receiver->type()->name, name.Text());
+    }
+    bindings = method->bindings;
+  });
+  if (bindings.empty()) throw Error("the key \"method\" is missing");
+  const auto taking = [&](const std::type_info* type) {
+    const auto found = std::ranges::find_if(bindings, [&](const meta::Binding* binding) {
+      return type ? binding->takes && *binding->takes == *type : binding->takes == nullptr;
+    });
+    return found == bindings.end() ? nullptr : *found;
+  };
+
+  source.WithKey("argument", [&](const meta::Source& argument) {
+    const auto withParameter = std::ranges::find_if(bindings, &meta::Binding::takes);
+    if (withParameter == bindings.end()) throw Error("the method takes no argument");
+    call.binding = *withParameter;
+    call.argument = call.binding->read(argument);
+  });
+  if (call.binding) return call;
+  if ((call.binding = taking(nullptr))) return call;
+  if (eventValue && (call.binding = taking(eventValue))) {
+    call.takesEventValue = true;
+    return call;
+  }
+  throw Error("the method needs an argument of a kind that the event does not give");
+}
+
+void EventBase::CopyCalls(const EventBase& original, const meta::Remap* remap) {
+  if (!original.calls_ || !remap) {
+    calls_ = original.calls_;
+    return;
+  }
+  auto calls = std::make_shared<std::vector<Call>>(*original.calls_);
+  for (Call& call : *calls) {
+    call.receiver = (*remap)(call.receiver.get());
+    if (call.argument) call.argument = call.binding->copy(call.argument.get(), *remap);
+  }
+  calls_ = std::move(calls);
+}
+
+bool EventBase::RunCalls(const void* eventValue) const {
+  const auto current = calls_;
+  bool cameThrough = true;
+  for (const Call& call : *current) {
+    // Like a listener whose owner ended, a call whose receiver is gone is passed over.
+    Object* receiver = call.receiver.get();
+    if (receiver == nullptr) continue;
+    const void* argument = call.takesEventValue ? eventValue : call.argument.get();
+    cameThrough &= Guarded([&] { call.binding->call(*receiver, argument); });
+  }
+  return cameThrough;
 }
 
 void EventBase::Describe(meta::Class<EventBase, Object>& c) {

@@ -15,9 +15,16 @@ class EventBase : public Object {
  public:
   using ListenerId = std::uint64_t;
 
+  /// Whether it has no listeners; the calls of scene data do not count.
   bool empty() const { return !listeners_ || listeners_->empty(); }
   void Remove(ListenerId id);
   void Clear();
+
+  /// Reads the calls that scene data binds, a list of `{"target": {"ref": …}, "component": …, "method": …,
+  /// "argument": …}`. `eventValue` is the type in which a call keeps the event's own value, or null when it has none.
+  void ReadCalls(const meta::Source& source, const std::type_info* eventValue);
+  /// Takes the calls of `original`, which may be this event, with their references led through `remap`.
+  void CopyCalls(const EventBase& original, const meta::Remap* remap);
 
   static void Describe(meta::Class<EventBase, Object>& c);
 
@@ -37,6 +44,10 @@ class EventBase : public Object {
 
   ListenerId Insert(Listener listener);
   Listeners listeners() const { return listeners_; }
+  /// Runs the calls of scene data, each guarded; those that take the event's value get `eventValue`.
+  /// Tells whether every call came through.
+  bool RunCalls(const void* eventValue) const;
+  bool hasCalls() const { return calls_ != nullptr; }
 
  private:
   template <class>
@@ -47,14 +58,33 @@ class EventBase : public Object {
   void ClearScripts();
   void RemoveIf(const std::function<bool(const Listener&)>& leaves);
 
+  /// A method of an object of the same tree, with the argument that scene data gives it.
+  struct Call {
+    Ref<Object> receiver;
+    const meta::Binding* binding = nullptr;
+    /// Null when the method takes nothing or the event's value.
+    std::shared_ptr<const void> argument;
+    bool takesEventValue = false;
+  };
+  static Call ReadCall(const meta::Source& source, const std::type_info* eventValue);
+
   Listeners listeners_;
+  /// Replaced as a whole, as the listeners are; null when there are none.
+  std::shared_ptr<const std::vector<Call>> calls_;
   ListenerId lastId_ = 0;
   /// Set on the way to Lua, so that only a published event needs arguments that Lua can take.
   mutable std::shared_ptr<const void> (*adapt_)(const lua::Function&) = nullptr;
 };
 
+/// The type in which a call of scene data keeps the value of an event that gives `Args`; void when it has none.
+template <class... Args>
+struct EventValueOf : std::type_identity<void> {};
+template <meta::detail::Bindable A>
+struct EventValueOf<A> : std::type_identity<meta::detail::Bound<A>> {};
+
 /// A list of callbacks, run in the order they were added. One that fails is logged and the rest still run; one that
-/// is added meanwhile waits for the next time, and one that is removed meanwhile is skipped.
+/// is added meanwhile waits for the next time, and one that is removed meanwhile is skipped. The calls that scene
+/// data binds run first; one that names no argument of a method with a parameter gets the event's own value.
 ///
 /// Published as a field, it gives scripts `event:Add(fn)`, `event:Remove(fn)` and `event:Clear()`; assigning a
 /// function or nil to the field replaces the scripts' callbacks.
@@ -72,9 +102,19 @@ class Event : public EventBase {
   void operator()(Args... args) const { Raise(args...); }
   /// The same, and tells whether every callback came through.
   bool Raise(Args... args) const {
-    const Listeners current = listeners();
-    if (!current) return true;
     bool cameThrough = true;
+    if (hasCalls()) {
+      // Named here, where the classes of the arguments are complete.
+      using Value = typename EventValueOf<Args...>::type;
+      if constexpr (std::is_void_v<Value>) {
+        cameThrough = RunCalls(nullptr);
+      } else {
+        const Value value(args...);
+        cameThrough = RunCalls(&value);
+      }
+    }
+    const Listeners current = listeners();
+    if (!current) return cameThrough;
     for (const auto& listener : *current) {
       if (!listener->active()) continue;
       cameThrough &= Guarded([&] { (*static_cast<const Callback*>(listener->callback.get()))(args...); });
@@ -84,6 +124,23 @@ class Event : public EventBase {
 };
 
 }  // namespace engine
+
+/// Events of scene data hold calls, which a copy takes over with its tree; the listeners stay behind.
+template <class... Args>
+struct meta::Codec<engine::Event<Args...>> {
+  using Event = engine::Event<Args...>;
+
+  static void Read(Event& event, const Source& source) {
+    using Value = typename engine::EventValueOf<Args...>::type;
+    if constexpr (std::is_void_v<Value>) {
+      event.ReadCalls(source, nullptr);
+    } else {
+      event.ReadCalls(source, &typeid(Value));
+    }
+  }
+  static void Copy(Event& event, const Event& original, const Remap* remap) { event.CopyCalls(original, remap); }
+  static void Redirect(Event& event, const Remap& remap) { event.CopyCalls(event, &remap); }
+};
 
 template <class... Args>
 struct lua::Convert<engine::Event<Args...>> : lua::detail::ConvertInstance<engine::EventBase> {

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/Error.h"
 #include "engine/lua/Convert.h"
 #include "engine/meta/Source.h"
 
@@ -101,14 +102,24 @@ Signature<R, T&, Args...> SignatureFrom(R (C::*)(Args...) const);
 template <class T, auto F>
 using SignatureOf = decltype(SignatureFrom<T>(F));
 
+/// The kind of `Argument` that a method called by name takes.
+template <class T, auto F>
+using HeldBy =
+    std::conditional_t<std::is_same_v<std::remove_cvref_t<typename SignatureOf<T, F>::Last>, std::string_view>,
+                       std::string, std::remove_cvref_t<typename SignatureOf<T, F>::Last>>;
+
+/// Whether `Send` can call the method: it takes nothing, a text, an int or a float.
+template <class T, auto F>
+inline constexpr bool kSendable = SignatureOf<T, F>::kArity == 1 || std::is_same_v<HeldBy<T, F>, int> ||
+                                  std::is_same_v<HeldBy<T, F>, float> || std::is_same_v<HeldBy<T, F>, std::string>;
+
 /// A call by name. A missing argument, or one of another kind, is passed as zero or an empty text.
 template <class T, auto F>
 void SendTo(engine::Object& object, [[maybe_unused]] const Argument& argument) {
   if constexpr (SignatureOf<T, F>::kArity == 1) {
     Invoke<F>(static_cast<T&>(object));
   } else {
-    using Wanted = std::remove_cvref_t<typename SignatureOf<T, F>::Last>;
-    using Held = std::conditional_t<std::is_same_v<Wanted, std::string_view>, std::string, Wanted>;
+    using Held = HeldBy<T, F>;
     const Held* held = std::get_if<Held>(&argument);
     Invoke<F>(static_cast<T&>(object), held ? *held : Held{});
   }
@@ -135,6 +146,66 @@ void AssignFromLua(lua_State* L, int index, Value& variable) {
   }
 }
 
+/// The type in which a call of scene data keeps its argument for a parameter `P`: an object parameter keeps a
+/// reference, which may also hold an asset.
+template <class P>
+struct BoundOf : Kept<std::remove_cvref_t<P>> {};
+template <class P>
+requires std::is_reference_v<P> && lua::ObjectClass<std::remove_cvref_t<P>>
+struct BoundOf<P> : std::type_identity<engine::AssetRef<std::remove_cvref_t<P>>> {
+};
+template <class P>
+using Bound = typename BoundOf<P>::type;
+
+/// Whether an event that gives an `A` can hand it to a bound call, kept as a `Bound<A>`.
+template <class A>
+concept Bindable = std::is_constructible_v<Bound<A>, A> &&
+    (!std::is_pointer_v<std::remove_cvref_t<A>> ||
+     lua::ObjectClass<std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<A>>>>);
+
+/// A method as events of scene data call it. An object parameter that is gone when the call comes throws.
+template <class T, auto F>
+struct BindingTo {
+  using Signature = SignatureOf<T, F>;
+  using Parameter = typename Signature::Last;
+  using Held = Bound<Parameter>;
+  static constexpr bool kTakesObject =
+      std::is_reference_v<Parameter> && lua::ObjectClass<std::remove_cvref_t<Parameter>>;
+
+  static std::shared_ptr<const void> Read(const Source& source) {
+    auto argument = std::make_shared<Held>(source.As<Held>());
+    if constexpr (kTakesObject) {
+      if (!*argument) throw engine::Error("expected an object, got null");
+    }
+    return argument;
+  }
+  static std::shared_ptr<const void> Copy(const void* argument, const Remap& remap) {
+    auto copy = std::make_shared<Held>(*static_cast<const Held*>(argument));
+    Codec<Held>::Redirect(*copy, remap);
+    return copy;
+  }
+  static void Call(engine::Object& self, [[maybe_unused]] const void* argument) {
+    if constexpr (Signature::kArity == 1) {
+      Invoke<F>(static_cast<T&>(self));
+    } else if constexpr (kTakesObject) {
+      Invoke<F>(static_cast<T&>(self), **static_cast<const Held*>(argument));
+    } else if constexpr (std::is_pointer_v<std::remove_cvref_t<Parameter>>) {
+      Invoke<F>(static_cast<T&>(self), static_cast<const Held*>(argument)->get());
+    } else {
+      Invoke<F>(static_cast<T&>(self), *static_cast<const Held*>(argument));
+    }
+  }
+
+  static constexpr Binding Describe() {
+    if constexpr (Signature::kArity == 1) {
+      return {nullptr, nullptr, nullptr, &Call};
+    } else {
+      return {&typeid(Held), &Read, &Copy, &Call};
+    }
+  }
+  static constexpr Binding kTable = Describe();
+};
+
 /// The two ways of reaching a value in a `T`.
 template <class T, auto Member>
 struct FieldAccess {
@@ -144,8 +215,12 @@ struct FieldAccess {
   static void Set(void* self, const Value& value) { Get(self) = value; }
   static void Read(void* self, const Source& source) { Codec<Value>::Read(Get(self), source); }
   static void Copy(void* self, const void* original, const Remap* remap) {
-    Get(self) = Get(original);
-    if (remap) Codec<Value>::Redirect(Get(self), *remap);
+    if constexpr (requires { Codec<Value>::Copy(Get(self), Get(original), remap); }) {
+      Codec<Value>::Copy(Get(self), Get(original), remap);
+    } else {
+      Get(self) = Get(original);
+      if (remap) Codec<Value>::Redirect(Get(self), *remap);
+    }
   }
   static void SetFromLua(lua_State* L, void* self, int index) { AssignFromLua(L, index, Get(self)); }
 };

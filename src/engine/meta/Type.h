@@ -133,6 +133,18 @@ struct Overload {
   bool isVariadic;
 };
 
+/// One signature of a method that an event of scene data may call: with no argument, or with one.
+struct Binding {
+  /// The type in which the argument is kept; null when the method takes none.
+  const std::type_info* takes;
+  /// Reads an argument from data.
+  std::shared_ptr<const void> (*read)(const Source&);
+  /// Copies an argument, with its references led to the copies of a copied tree.
+  std::shared_ptr<const void> (*copy)(const void* argument, const Remap&);
+  /// `argument` is a `takes`, or null when it takes none.
+  void (*call)(engine::Object& self, const void* argument);
+};
+
 struct Method {
   std::string name;
   const Type* owner = nullptr;
@@ -140,6 +152,8 @@ struct Method {
   std::vector<Overload> overloads;
   /// Set when it can be called by name.
   void (*send)(engine::Object&, const Argument&) = nullptr;
+  /// Empty unless scene data may call it; an overload each.
+  std::vector<const Binding*> bindings;
 };
 
 /// The description of one class: an object, which has identity, or a record, which is copied.

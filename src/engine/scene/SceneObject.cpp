@@ -320,7 +320,7 @@ void SceneObject::Describe(meta::Class<SceneObject, Object>& c) {
   c.Property<&O::transform>("transform");
   c.Property("gameObject", [](O& self) -> O& { return self; });
   c.Property<&O::scene>("scene");
-  c.Method<&O::SetActive>("SetActive");
+  c.Method<&O::SetActive>("SetActive", Script | ByName);
   c.Method<&O::KeepAcrossScenes>("KeepAcrossScenes");
   c.Method("AddComponent", [](O& self, const meta::Type& type) -> Component& { return self.AddComponent(type); });
   c.Method("SendMessage", [](O& self, std::string_view method, std::optional<std::string> text) {

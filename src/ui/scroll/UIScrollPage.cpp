@@ -115,10 +115,15 @@ void UIScrollPage::Describe(meta::Class<UIScrollPage, Component>& c) {
   c.Field<&UIScrollPage::autoInterval>("autoInterval", Saved);
   c.Field<&UIScrollPage::listItem>("listItem", Saved);
   c.Field<&UIScrollPage::isplay>("isplay", Saved);
+  c.Method<&UIScrollPage::AddPage>("AddPage", ByName);
+  c.Method<&UIScrollPage::AppendPage>("AppendPage", ByName);
+  c.Method<&UIScrollPage::DelPage>("DelPage", ByName);
   c.Method<&UIScrollPage::ClearPage>("ClearPage", ByName);
   c.Method<&UIScrollPage::PageCountChanged>("PageCountChanged", ByName);
   c.Method<&UIScrollPage::Pre>("Pre", ByName);
   c.Method<&UIScrollPage::Next>("Next", ByName);
+  c.Method<&UIScrollPage::Go>("Go", ByName);
+  c.Method<&UIScrollPage::Set>("Set", ByName);
   c.Method<&UIScrollPage::Play>("Play", ByName);
   c.Method<&UIScrollPage::Stop>("Stop", ByName);
 }

@@ -156,9 +156,14 @@ void UIScrollRect::PlaceLoadingContent(Vector3 position) const {
 
 void UIScrollRect::Describe(meta::Class<UIScrollRect, ReportingScrollRect>& c) {
   using Jump = void (UIScrollRect::*)();
+  using Slide = void (UIScrollRect::*)(int);
   c.Method<&UIScrollRect::ResetScroll>("ResetScroll", ByName);
+  c.Method<&UIScrollRect::SetContentPosition>("SetContentPosition", ByName);
   c.Method<static_cast<Jump>(&UIScrollRect::ScrollToBottom)>("ScrollToBottom", ByName);
+  c.Method<static_cast<Slide>(&UIScrollRect::ScrollToBottom)>("ScrollToBottom", ByName);
   c.Method<static_cast<Jump>(&UIScrollRect::ScrollToTop)>("ScrollToTop", ByName);
+  c.Method<static_cast<Slide>(&UIScrollRect::ScrollToTop)>("ScrollToTop", ByName);
+  c.Method<&UIScrollRect::clearChildrenPos>("clearChildrenPos", ByName);
   c.Method<&UIScrollRect::HideLoading>("HideLoading", ByName);
 }
 

@@ -66,7 +66,7 @@ void FXTypeWriter::Describe(meta::Class<FXTypeWriter, engine::Component>& c) {
   c.Publish("Game.Effect");
   c.Field<&FXTypeWriter::mode>("mode", Saved | Script);
   c.Field<&FXTypeWriter::playOnStart>("playOnStart", Saved | Script);
-  c.Field<&FXTypeWriter::myEvent>("myEvent", Script);
+  c.Field<&FXTypeWriter::myEvent>("myEvent", Saved | Script);
   c.Field<&FXTypeWriter::charsPerSecond>("charsPerSecond", Saved | Script);
   c.Field<&FXTypeWriter::totalTime>("totalTime", Saved | Script);
   c.Field<&FXTypeWriter::delay>("delay", Saved | Script);

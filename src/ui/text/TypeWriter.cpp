@@ -83,7 +83,7 @@ void TypeWriter::Describe(meta::Class<TypeWriter, engine::MeshModifier>& c) {
   c.Field<&TypeWriter::charsPerSecond>("charsPerSecond", Saved | Script);
   c.Field<&TypeWriter::delay>("delay", Saved | Script);
   c.Field<&TypeWriter::speedRatio>("speedRatio", Saved | Script);
-  c.Field<&TypeWriter::myEvent>("myEvent", Script);
+  c.Field<&TypeWriter::myEvent>("myEvent", Saved | Script);
   c.Field<&TypeWriter::onFinish>("onFinish", Script);
   c.Property<&TypeWriter::IsPlaying>("IsPlaying");
   c.Method<&TypeWriter::Play>("Play");

@@ -1,3 +1,4 @@
+#include "engine/meta/Event.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -68,9 +69,40 @@ struct Stepper : Component {
   void FixedUpdate() override { ++fixedSteps; }
 };
 
+/// Receives the calls that scene data binds to the events of a `Bell`.
+struct Counter : Component {
+  std::vector<std::string> heard;
+
+  void Bump() { heard.push_back("bump"); }
+  void Add(int amount) { heard.push_back(fmt::format("add {}", amount)); }
+  void Say(std::string_view words) { heard.push_back(fmt::format("say {}", words)); }
+  void Level(float level) { heard.push_back(fmt::format("level {}", level)); }
+  void Adopt(SceneObject& child) { heard.push_back("adopt " + child.name); }
+  void Fail() { throw Error("the counter is broken"); }
+
+  static void Describe(meta::Class<Counter, Component>& c) {
+    c.Method<&Counter::Bump>("Bump");
+    c.Method<&Counter::Add>("Add", ByName);
+    c.Method<&Counter::Say>("Say", ByName);
+    c.Method<&Counter::Level>("Level", ByName);
+    c.Method<&Counter::Adopt>("Adopt", ByName);
+    c.Method<&Counter::Fail>("Fail");
+  }
+};
+
+struct Bell : Component {
+  Event<> ring;
+  Event<float> level;
+
+  static void Describe(meta::Class<Bell, Component>& c) {
+    c.Field<&Bell::ring>("ring", Saved | Script);
+    c.Field<&Bell::level>("level", Saved | Script);
+  }
+};
+
 class SceneTest : public support::EngineTest {
  protected:
-  SceneTest() { meta::Register<Probe, Ticker, Stepper>(); }
+  SceneTest() { meta::Register<Probe, Ticker, Stepper, Counter, Bell>(); }
 
   template <class T = Probe>
   static T& Add(std::string_view name, SceneObject* parent = nullptr) {
@@ -137,6 +169,73 @@ TEST_F(SceneTest, BadTemplatesNameTheKeyAtFault) {
   for (const auto& [json, expected] : cases) {
     const std::string& text = json;
     EXPECT_THAT([&] { ReadTemplate(text); }, testing::ThrowsMessage<Error>(HasSubstr(expected)));
+  }
+}
+
+TEST_F(SceneTest, EventsCallWhatDataBindsBeforeTheirListenersAndACopyCallsItsOwnObjects) {
+  const auto original = ReadTemplate(R"({"name": "a", "components": [
+      {"type": "Bell",
+       "ring": [{"target": {"ref": "b"}, "component": "Counter", "method": "Add", "argument": 2},
+                {"target": {"ref": "b"}, "component": "Counter", "method": "Bump"},
+                {"target": {"ref": "b"}, "component": "Counter", "method": "Say", "argument": "hi"},
+                {"target": {"ref": "b"}, "component": "Counter", "method": "Adopt", "argument": {"ref": "b/c"}},
+                {"target": {"ref": "b"}, "method": "SetActive", "argument": false}],
+       "level": [{"target": {"ref": "b"}, "component": "Counter", "method": "Level"},
+                 {"target": {"ref": "b"}, "component": "Counter", "method": "Fail"},
+                 {"target": {"ref": "b"}, "component": "Counter", "method": "Level", "argument": 1}]}],
+    "children": [{"name": "b", "components": [{"type": "Counter"}], "children": [{"name": "c"}]}]})");
+  SceneObject& copy = SceneObject::Instantiate(original->root());
+  Bell& bell = *copy.GetComponent<Bell>();
+  Counter& counter = *copy.FindChild("b")->GetComponent<Counter>();
+  bell.ring.Add([&] { counter.heard.push_back("listener"); });
+  SetGlobal("bell", bell);
+  Lua("bell.ring = function() shown = bell.gameObject.transform:Find('b').gameObject.activeSelf end");
+
+  EXPECT_TRUE(bell.ring.Raise());
+  EXPECT_THAT(counter.heard, ElementsAre("add 2", "bump", "say hi", "adopt c", "listener"));
+  EXPECT_FALSE(Lua<bool>("return shown"));
+  EXPECT_FALSE(counter.gameObject().activeSelf());
+  EXPECT_TRUE(original->root().FindChild("b")->activeSelf());
+
+  counter.heard.clear();
+  EXPECT_FALSE(bell.level.Raise(0.5F));
+  EXPECT_EQ(TakeLogged("the counter is broken"), 1);
+  EXPECT_THAT(counter.heard, ElementsAre("level 0.5", "level 1"));
+
+  copy.FindChild("b")->Destroy();
+  Step();
+  EXPECT_TRUE(bell.level.Raise(2));
+}
+
+TEST_F(SceneTest, CallsThatDataCannotBindNameTheirKey) {
+  const auto bell = [](std::string call) {
+    return R"({"components": [{"type": "Bell", "level": [)" + call +
+           R"(]}], "children": [{"name": "b", "components": [{"type": "Counter"}]}]})";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Add"})"), "level: 0: the method needs"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Say"})"), "the method needs"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Add", "argument": "x"})"),
+       "level: 0: argument: expected a whole number"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Bump", "argument": 1})"),
+       "argument: the method takes no argument"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Adopt", "argument": null})"),
+       "argument: expected an object"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Missing"})"),
+       "method: Counter has no method \"Missing\""},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "heard"})"), "no method \"heard\""},
+      {bell(R"({"target": {"ref": "b"}, "component": "Probe", "method": "Bump"})"), "target: \"b\" has no Probe"},
+      {bell(R"({"target": {"ref": "x"}, "method": "Bump"})"), "target: there is no object \"x\""},
+      {bell(R"({"target": {"ref": "b"}, "component": "Nope", "method": "Bump"})"), "component: there is no class"},
+      {bell(R"({"component": "Counter", "method": "Bump"})"), "the key \"target\" is missing"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter"})"), "the key \"method\" is missing"},
+      {bell(R"({"target": {"ref": "b"}, "method": "Bump", "extra": 1})"), "extra: a call has no such key"},
+      {bell(R"({"target": {"asset": "a:b"}, "method": "Bump"})"), R"(target: expected {"ref": "path"})"},
+      {bell(R"(3)"), "level: 0: expected an object"},
+  };
+  for (const auto& [json, expected] : cases) {
+    const std::string& text = json;
+    EXPECT_THAT([&] { ReadTemplate(text); }, testing::ThrowsMessage<Error>(HasSubstr(expected))) << json;
   }
 }
 

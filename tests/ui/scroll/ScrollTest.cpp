@@ -240,6 +240,27 @@ TEST_F(ScrollTest, PagesSnapToTheNearestAndTurnByThemselvesUntilDragged) {
   EXPECT_EQ(Events(), "{4 7 0}{4 7 2}{20 8 0}");
 }
 
+TEST_F(ScrollTest, ButtonsOfTheTemplateGoToAPageAndAddOne) {
+  const auto button = [](const char* name, int x, const char* call) {
+    return fmt::format(R"(, {{"name": "{}", "components": [
+      {{"type": "RectTransform", "anchoredPosition": [{}, -200], "sizeDelta": [100, 50]}}, {{"type": "Image"}},
+      {{"type": "Button", "onClick": [{{"target": {{"ref": "It"}}, "component": "UIScrollPage", {}}}]}}]}})",
+                       name, x, call);
+  };
+  Show(Pages() + button("Third", -200, R"("method": "Go", "argument": 2)") +
+       button("More", 200, R"("method": "AppendPage", "argument": {"ref": "Spare"})") +
+       R"(, {"name": "Spare", "components": [{"type": "RectTransform"}]})");
+  Tap(kMiddle + Vector2{-200, -200});
+  EXPECT_EQ(Events(), "{20 8 2}");
+  Step(90);
+  EXPECT_NEAR(contentPosition().x, -200, 0.01);
+
+  Tap(kMiddle + Vector2{200, -200});
+  EXPECT_EQ(Events(), "{20 8 0}");
+  EXPECT_EQ(Get<UIScrollPage>("It").listItem.size(), 4);
+  EXPECT_EQ(Get("It/Row").transform().GetChild(3).gameObject().name, "Spare");
+}
+
 TEST_F(ScrollTest, ATemplateMayStartItsPagesTurning) {
   Show(Pages(R"(, "isplay": true)"));
   StepSeconds(2.5);

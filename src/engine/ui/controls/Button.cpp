@@ -12,7 +12,7 @@ void Button::OnSubmit(BaseEventData&) {
 
 void Button::Describe(meta::Class<Button, Selectable>& c) {
   c.Publish("Engine");
-  c.Field<&Button::onClick>("onClick", Script);
+  c.Field<&Button::onClick>("onClick", Saved | Script);
   c.Method<&Button::OnPointerClick>("OnPointerClick");
 }
 

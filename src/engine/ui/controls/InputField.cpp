@@ -212,8 +212,8 @@ void InputField::Describe(meta::Class<InputField, Selectable>& c) {
   c.Property<&InputField::caretPosition, &InputField::setCaretPosition>("caretPosition", Script);
   c.Property<&InputField::isFocused>("isFocused");
   c.Field<&InputField::onValidateInput>("onValidateInput", Script);
-  c.Field<&InputField::onValueChanged>("onValueChanged", Script);
-  c.Field<&InputField::onEndEdit>("onEndEdit", Script);
+  c.Field<&InputField::onValueChanged>("onValueChanged", Saved | Script);
+  c.Field<&InputField::onEndEdit>("onEndEdit", Saved | Script);
   c.Method<&InputField::Activate>("Activate");
   c.Method<&InputField::Deactivate>("Deactivate");
 }

@@ -209,7 +209,7 @@ void ScrollRect::Describe(meta::Class<ScrollRect, UiComponent>& c) {
   c.Field<&ScrollRect::inertia>("inertia", Saved | Script);
   c.Field<&ScrollRect::decelerationRate>("decelerationRate", Saved | Script);
   c.Field<&ScrollRect::scrollSensitivity>("scrollSensitivity", Saved | Script);
-  c.Field<&ScrollRect::onValueChanged>("onValueChanged", Script);
+  c.Field<&ScrollRect::onValueChanged>("onValueChanged", Saved | Script);
   c.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>("normalizedPosition", Script);
   c.Property<&ScrollRect::horizontalNormalizedPosition, &ScrollRect::setHorizontalNormalizedPosition>(
       "horizontalNormalizedPosition", Script);

@@ -88,7 +88,7 @@ void Slider::Describe(meta::Class<Slider, Selectable>& c) {
   c.Property<&Slider::wholeNumbers, &Slider::setWholeNumbers>("wholeNumbers", Saved | Script);
   c.Property<&Slider::value, &Slider::setValue>("value", Saved | Script);
   c.Property<&Slider::normalizedValue, &Slider::setNormalizedValue>("normalizedValue", Script);
-  c.Field<&Slider::onValueChanged>("onValueChanged", Script);
+  c.Field<&Slider::onValueChanged>("onValueChanged", Saved | Script);
   c.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify");
 }
 

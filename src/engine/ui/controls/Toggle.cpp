@@ -86,7 +86,7 @@ void Toggle::Describe(meta::Class<Toggle, Selectable>& c) {
   c.Property<&Toggle::isOn, &Toggle::setIsOn>("isOn", Saved | Script);
   c.Property<&Toggle::graphic, &Toggle::setGraphic>("graphic", Saved | Script);
   c.Property<&Toggle::group, &Toggle::setGroup>("group", Saved | Script);
-  c.Field<&Toggle::onValueChanged>("onValueChanged", Script);
+  c.Field<&Toggle::onValueChanged>("onValueChanged", Saved | Script);
   c.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
   c.Method<&Toggle::OnPointerClick>("OnPointerClick");
 }
