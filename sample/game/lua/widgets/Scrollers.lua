@@ -3,7 +3,8 @@ local Items, Panel = require "widgets.Items", require "game.Panel"
 local Text = Engine.Text
 
 local LINE, RING, PAGES = 1, 2, 3
-local PAGE_COUNT, ROW_COUNT = 3, 10000
+-- The fourth page waits beside the view until its button adds it.
+local PAGE_COUNT, ROW_COUNT = 4, 10000
 
 local Scrollers = Panel.Define("ScrollersPanel")
 
@@ -20,7 +21,7 @@ function Scrollers.OnAwake()
     Items.Show(id, Panel.Spawn("ui/widgets", "Tile", Scrollers:Find("Ring/View/Content")).transform)
   end
   for id = 1, PAGE_COUNT do
-    local page = Scrollers:Find("Pages/View/Content/" .. id)
+    local page = Scrollers:Find(id < PAGE_COUNT and "Pages/View/Content/" .. id or "Pages/" .. id)
     Items.Show(id, page)
     page:GetComponentInChildren(Text).text = ("<size=34>%s</size>\n%s"):format(Items[id].name, Items[id].story)
   end
@@ -48,5 +49,6 @@ Scrollers:On(Panel.CENTERCHILD, RING, function(index)
 end)
 
 Scrollers:On(Panel.SCROLLPAGE, PAGES, function(index)
-  Scrollers:Find("Pages/Note", Text).text = ("%d of %d"):format(index + 1, PAGE_COUNT)
+  local pages = Scrollers:Find("Pages/View/Content").childCount
+  Scrollers:Find("Pages/Note", Text).text = ("%d of %d"):format(index + 1, pages)
 end)
