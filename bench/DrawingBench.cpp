@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include "LeanLoop.h"
 #include "Marks.h"
 #include "engine/Register.h"
 #include "engine/platform/Screen.h"
@@ -17,34 +18,35 @@ namespace {
 
 using namespace engine;
 
-constexpr int kCount = 2000;
-constexpr int kSide = 32;
 constexpr double kFrameSeconds = 1.0 / 30;
 
-/// Moves 2,000 things of 32 pixels over a screen of the design size.
-void MeasureCrowd(benchmark::State& state, std::string_view things, const std::function<void(SceneObject&)>& dress) {
-  RegisterEngine();
-  const Window window(Window::Mode::Offscreen, 1334, 750);
-  Engine engine(kFrameSeconds);
+/// A camera that shows the screen one unit a pixel, with the origin at its lower left corner.
+Camera& ScreenCamera() {
   auto& camera = SceneObject::New().AddComponent<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = static_cast<float>(Screen::height()) / 2;
   camera.transform().setPosition({static_cast<float>(Screen::width()) / 2, camera.orthographicSize, -100});
+  return camera;
+}
 
+/// Moves 2,000 lit cubes of 32 pixels, and compares the frame with drawing its queue alone.
+MARK(MovingCubes) {
+  constexpr int kCount = 2000;
+  constexpr int kSide = 32;
+  RegisterEngine();
+  const Window window(Window::Mode::Offscreen, bench::kScreenWidth, bench::kScreenHeight);
+  Engine engine(kFrameSeconds);
+  const Camera& camera = ScreenCamera();
   std::vector<Transform*> crowd;
   for (int i = 0; i < kCount; ++i) {
     SceneObject& object = SceneObject::New();
     object.transform().setLocalScale(Vector3::one() * kSide);
-    dress(object);
+    object.AddComponent<MeshFilter>().setSharedMesh(&Mesh::Of(Primitive::Cube));
+    object.AddComponent<MeshRenderer>();
     crowd.push_back(&object.transform());
   }
   const auto frame = [&] {
-    int tick = Time::frameCount();
-    for (Transform* one : crowd) {
-      tick += 37;
-      one->setLocalPosition(
-          {static_cast<float>(tick % Screen::width()), static_cast<float>(tick % Screen::height()), 0});
-    }
+    for (int i = 0; i < kCount; ++i) crowd[i]->setLocalPosition(Vector3(bench::PlaceOf(i, Time::frameCount(), kSide)));
     engine.Step();
     glFinish();
   };
@@ -63,25 +65,37 @@ void MeasureCrowd(benchmark::State& state, std::string_view things, const std::f
     glFinish();
   };
 
-  bench::AtMost(state, fmt::format("2,000 moving {}: a frame over drawing its ready-made queue", things),
+  bench::AtMost(state, "2,000 moving lit cubes: a frame over drawing its ready-made queue",
                 bench::Ratio(frame, replay, 30), 1.2);
-  bench::AtMost(state, fmt::format("2,000 moving {}: draw calls", things), Rendering::drawCalls(), 1);
-  bench::AtMost(state, fmt::format("2,000 moving {}: allocations in a frame", things), bench::Allocations(frame), 0);
+  bench::AtMost(state, "2,000 moving lit cubes: draw calls", Rendering::drawCalls(), 1);
+  bench::AtMost(state, "2,000 moving lit cubes: allocations in a frame", bench::Allocations(frame), 0);
+}
+
+/// Moves sprites over the screen, each of one texture shown whole.
+void MeasureSprites(benchmark::State& state, int count, int side) {
+  RegisterEngine();
+  Window window(Window::Mode::Offscreen, bench::kScreenWidth, bench::kScreenHeight);
+  Engine engine(kFrameSeconds);
+  ScreenCamera();
+  const auto texture = Texture::New(side, side);
+  texture->SetPixels(0, 0, side, side, std::vector<uint8_t>(size_t{4} * side * side, 128));
+  const auto sideLength = static_cast<float>(side);
+  const auto sprite = Sprite::New(*texture, {0, 0, sideLength, sideLength}, {0, 0}, 1);
+  std::vector<Transform*> crowd;
+  for (int i = 0; i < count; ++i) {
+    SceneObject& object = SceneObject::New();
+    object.AddComponent<SpriteRenderer>().sprite = sprite;
+    crowd.push_back(&object.transform());
+  }
+  bench::MeasureAgainstLeanLoop(state, "sprites", window, engine, *texture, count, side, [&](int frame) {
+    for (int i = 0; i < count; ++i) crowd[i]->setLocalPosition(Vector3(bench::PlaceOf(i, frame, side)));
+  });
 }
 
 MARK(MovingSprites) {
-  AssetRef<Sprite> sprite;
-  MeasureCrowd(state, "sprites", [&](SceneObject& object) {
-    if (!sprite) sprite = Sprite::New(*Texture::New(kSide, kSide), {0, 0, kSide, kSide}, {0.5F, 0.5F}, kSide);
-    object.AddComponent<SpriteRenderer>().sprite = sprite;
-  });
-}
-
-MARK(MovingCubes) {
-  MeasureCrowd(state, "lit cubes", [](SceneObject& object) {
-    object.AddComponent<MeshFilter>().setSharedMesh(&Mesh::Of(Primitive::Cube));
-    object.AddComponent<MeshRenderer>();
-  });
+  MeasureSprites(state, 2000, 32);
+  MeasureSprites(state, 10000, 32);
+  MeasureSprites(state, 10000, 1);
 }
 
 }  // namespace
