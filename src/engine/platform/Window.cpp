@@ -11,6 +11,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -65,6 +68,19 @@ void KeepDriversLoaded() {
       },
       &libraries);
   for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// The graphics driver takes and frees megabytes a frame for what it draws. Were they handed back to the system as soon
+/// as they are free, the next frame would fault every page of them in again, zeroed, and so pay for each quad twice.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  // Setting one limit stops the allocator from adapting the other, so both are set: large blocks still come from the
+  // heap up to the highest limit that it would adapt to by itself.
+  constexpr int kLargestFromHeap = 32 << 20;
+  constexpr int kFreeKeptOnTop = 64 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+  mallopt(M_TRIM_THRESHOLD, kFreeKeptOnTop);
+#endif
 }
 
 Key KeyOf(SDL_Keycode code) {
@@ -182,6 +198,7 @@ Window::Window(Mode mode, int width, int height) {
   // The main loop keeps the pace itself, and a stepped run must not wait for the display.
   SDL_GL_SetSwapInterval(0);
   KeepDriversLoaded();
+  KeepFreedMemory();
   windowExists = true;
 }
 
