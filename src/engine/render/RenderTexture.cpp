@@ -69,7 +69,7 @@ unsigned RenderTexture::Framebuffer() {
     framebuffer_.Reset();
     throw Error("Render texture {}: the driver cannot draw into {} by {} pixels", name, width(), height());
   }
-  Service<gl::Device>().Clear(Color::clear(), withDepth_);
+  gl::Device::ClearBound(Color::clear(), withDepth_);
   return framebuffer_.Get();
 }
 

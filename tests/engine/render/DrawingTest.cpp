@@ -193,6 +193,29 @@ TEST_F(Drawing, CamerasDrawInDepthOrderWithTheirMasksAndClearModes) {
   }
 }
 
+TEST_F(Drawing, DepthLeftUnclearedBySpritesIsClearedForWhatWritesItLaterEvenAfterAnotherTarget) {
+  AddSprite(kBlue, {-3, 0, 0}, 2);
+  Camera& inner = AddCamera();
+  inner.depth = 1;
+  inner.cullingMask = 1 << 1;
+  inner.targetTexture = Make<RenderTexture>(16, 16, true);
+  AddQuad(kWhite).gameObject().setLayer(1);
+  Camera& last = AddCamera();
+  last.depth = 2;
+  last.cullingMask = 1 << 2;
+  last.clearMode = ClearMode::Nothing;
+  MeshRenderer& nearer = AddQuad(kRed, {0, 0, -1}, 2);
+  nearer.gameObject().setLayer(2);
+  AddQuad(kGreen, {0, 0, 0}, 2).gameObject().setLayer(2);
+  camera.cullingMask = 1;
+
+  EXPECT_TRUE(Draws(kRed));
+  EXPECT_TRUE(Shows(20, 50, kBlue));
+  nearer.gameObject().SetActive(false);
+  EXPECT_TRUE(Draws(kGreen)) << "the depth of the last frame is gone";
+  EXPECT_TRUE(Near(inner.targetTexture->GetPixel(8, 8), kWhite));
+}
+
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysTheyDo) {
   camera.orthographic = false;
   camera.transform().setPosition({3, 6, -8});

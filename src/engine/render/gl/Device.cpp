@@ -34,17 +34,6 @@ void ApplyBlend(BlendMode mode) {
   if (mode == BlendMode::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
 }
 
-void Apply(const RenderState& state, bool flat, bool mirrored) {
-  ApplyBlend(state.blend);
-  Switch(GL_CULL_FACE, !flat && state.cull != CullMode::Off);
-  glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
-  glFrontFace(mirrored ? GL_CCW : GL_CW);
-  // GL writes depth only while it tests it.
-  Switch(GL_DEPTH_TEST, !flat && (state.depthTest || state.depthWrite));
-  glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
-  glDepthMask(state.depthWrite);
-}
-
 /// Binds the maps of one of the scene's lightmaps, and tells which features they call for.
 unsigned BindLightmap(int index) {
   const std::vector<Lightmap>& lightmaps = RenderSettings::current().lightmaps;
@@ -60,18 +49,6 @@ unsigned BindLightmap(int index) {
   return bind(lightmap.color.get(), kLightmapUnit, kLightmap) |
          bind(directional ? lightmap.direction.get() : nullptr, kLightmapDirectionUnit, kLightmapDirection) |
          bind(lightmap.shadowMask.get(), kShadowMaskUnit, kShadowMask);
-}
-
-void UseMaterial(const DrawQueue::Look& look, unsigned features, bool flat) {
-  Shader* shader = look.material->shader();
-  Program* program = shader ? shader->Variant(features) : nullptr;
-  if (!program) {
-    shader = &Shader::BuiltIn(shaders::kError);
-    program = shader->Variant(features & kSkinned);
-    if (!program) throw Error("The graphics driver cannot run the built-in shaders");
-  }
-  program->Use(*look.material, look.texture);
-  Apply(shader->state(), flat, look.mirrored);
 }
 
 }  // namespace
@@ -100,6 +77,11 @@ Device::Device() {
 }
 
 void Device::SetTarget(RenderTexture* target) {
+  // An owed clear belongs to the target that is bound still.
+  if (const engine::Handle wanted = target ? target->handle() : engine::Handle{}; wanted != target_) {
+    SettleDepth();
+    target_ = wanted;
+  }
   const int width = target ? target->width() : Screen::width();
   const int height = target ? target->height() : Screen::height();
   glDisable(GL_SCISSOR_TEST);
@@ -109,9 +91,19 @@ void Device::SetTarget(RenderTexture* target) {
 }
 
 void Device::Clear(std::optional<Color> color, bool depth) {
+  if (color) ClearBound(color, false);
+  depthOwed_ = depthOwed_ || depth;
+}
+
+void Device::ClearBound(std::optional<Color> color, bool depth) {
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Device::SettleDepth() {
+  if (std::exchange(depthOwed_, false)) ClearBound(std::nullopt, true);
 }
 
 void Device::Draw(DrawQueue& queue, const PassUniforms& uniforms) {
@@ -123,9 +115,9 @@ void Device::Draw(DrawQueue& queue, const PassUniforms& uniforms) {
   const unsigned fog = !flat && RenderSettings::current().fog ? unsigned{kFog} : 0;
   for (const DrawQueue::Batch& batch : queue.batches()) {
     const DrawQueue::Look& look = *batch.look;
-    if (!Clip(look, uniforms.viewProjection)) continue;
     const std::span<const Matrix4> bones = queue.Bones(look);
     UseMaterial(look, fog | BindLightmap(look.lightmapIndex) | (bones.empty() ? 0 : unsigned{kSkinned}), flat);
+    if (!Clip(look, uniforms.viewProjection)) continue;
     look.mesh ? DrawMesh(batch, bones) : DrawStreamed(batch);
     ++drawCalls;
   }
@@ -138,6 +130,32 @@ void Device::Upload(const DrawQueue& queue, const PassUniforms& uniforms) {
   Stream(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, queue.sortedIndices());
   Stream(GL_ARRAY_BUFFER, instanceBuffer_, queue.sortedInstances());
   Stream(GL_UNIFORM_BUFFER, passBuffer_, std::span(&uniforms, 1));
+}
+
+void Device::UseMaterial(const DrawQueue::Look& look, unsigned features, bool flat) {
+  Shader* shader = look.material->shader();
+  Program* program = shader ? shader->Variant(features) : nullptr;
+  if (!program) {
+    shader = &Shader::BuiltIn(shaders::kError);
+    program = shader->Variant(features & kSkinned);
+    if (!program) throw Error("The graphics driver cannot run the built-in shaders");
+  }
+  program->Use(*look.material, look.texture);
+  Apply(shader->state(), flat, look.mirrored);
+}
+
+void Device::Apply(const RenderState& state, bool flat, bool mirrored) {
+  ApplyBlend(state.blend);
+  Switch(GL_CULL_FACE, !flat && state.cull != CullMode::Off);
+  glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  const bool writes = !flat && state.depthWrite;
+  if (writes) SettleDepth();
+  // Against depth that is still to be cleared every test passes, so it need not be cleared for tests alone.
+  // GL writes depth only while it tests it.
+  Switch(GL_DEPTH_TEST, writes || (!flat && state.depthTest && !depthOwed_));
+  glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+  glDepthMask(writes);
 }
 
 void Device::DrawStreamed(const DrawQueue::Batch& batch) {

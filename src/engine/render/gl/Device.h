@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/meta/Object.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/gl/Handle.h"
 #include "engine/render/gl/Layout.h"
 
@@ -21,7 +23,11 @@ class Device {
 
   /// Sends what follows to a texture, or with null to the screen.
   void SetTarget(RenderTexture* target);
+  /// Clears the target's colour at once. Its depth is cleared when something first writes depth into it, so that
+  /// drawing that writes none, as of sprites and UI, costs no pass over a depth buffer.
   void Clear(std::optional<Color> color, bool depth);
+  /// Clears the framebuffer that is bound now, at once.
+  static void ClearBound(std::optional<Color> color, bool depth);
   /// Sorts the queue and draws it. Without a camera it is flat: no depth, no fog and no hidden sides.
   void Draw(DrawQueue& queue, const PassUniforms& uniforms);
 
@@ -35,12 +41,18 @@ class Device {
 
  private:
   void Upload(const DrawQueue& queue, const PassUniforms& uniforms);
+  void UseMaterial(const DrawQueue::Look& look, unsigned features, bool flat);
+  void Apply(const RenderState& state, bool flat, bool mirrored);
+  /// Clears the depth of the target if a clear is owed to it.
+  void SettleDepth();
   void DrawStreamed(const DrawQueue::Batch& batch);
   void DrawMesh(const DrawQueue::Batch& batch, std::span<const Matrix4> bones);
   /// Limits drawing to the look's clip rectangle; false when nothing is left.
   bool Clip(const DrawQueue::Look& look, const Matrix4& viewProjection) const;
 
+  engine::Handle target_;  ///< Null for the screen.
   Vector2 targetSize_;
+  bool depthOwed_ = false;
   Handle streamArray_{Handle::Kind::VertexArray};
   Handle vertexBuffer_{Handle::Kind::Buffer};
   Handle indexBuffer_{Handle::Kind::Buffer};
