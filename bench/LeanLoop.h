@@ -49,6 +49,19 @@ class LeanLoop {
   std::vector<engine::Vertex> vertices_;
 };
 
+/// Where the time of such a frame went, measured in a window on a software rasterizer (Mesa's llvmpipe) with perf, the
+/// rasterizer's counters and a GL call trace, with 10,000 quads of 1 pixel, where almost nothing is left to fill:
+/// - The allocator handed the megabytes that the rasterizer bins each frame's triangles into back to the system as soon
+///   as they were free, so every frame faulted them in again, zeroed: the draw call took twice as long as the lean
+///   loop's. The window now keeps freed memory.
+/// - Every frame cleared a full-screen depth buffer twice and tested each fragment against it, though sprites and UI
+///   write no depth: a fifth of the frame's processor time, spread over the rasterizer's threads. Depth is now cleared
+///   only for what writes it.
+/// - What is left is the engine's own work for each quad before the draw call, culling it, placing its corners and
+///   queueing it, which the lean loop does not do; with quads of 32 pixels, filling them outweighs it.
+/// The context, the framebuffer, the vertex layout, the shader's vertex stage and the state set for the one batch cost
+/// no more than the lean loop's.
+///
 /// Measures the engine moving `count` quads of `side` pixels that show all of `texture`, with `place(frame)` and a
 /// step, against the lean loop drawing the same quads. Both frames end as the main loop's do, with the picture shown.
 /// It checks that both draw the same picture, then reports the ratio of their frame times, the draw calls and the
