@@ -25,12 +25,9 @@ AssetRef<Sprite> Sprite::New(Texture& texture, Rect rect, Vector2 pivot, float p
   sprite->pivot_ = pivot;
   sprite->pixelsPerUnit_ = pixelsPerUnit;
   sprite->border_ = border;
+  const Vector2 localSize = rect.size() / pixelsPerUnit;
+  sprite->localRect_ = {-Vector2::Scale(localSize, pivot), localSize};
   return sprite;
-}
-
-Rect Sprite::localRect() const {
-  const Vector2 size = rect_.size() / pixelsPerUnit_;
-  return {-Vector2::Scale(size, pivot_), size};
 }
 
 void Sprite::Describe(meta::Class<Sprite, Asset>& c) {

@@ -28,7 +28,7 @@ class Sprite : public Asset {
   /// The edges that slicing does not stretch, in pixels: left, bottom, right, top.
   Vector4 border() const { return border_; }
   /// What it covers around its origin, in world units.
-  Rect localRect() const;
+  Rect localRect() const { return localRect_; }
 
   static void Describe(meta::Class<Sprite, Asset>& c);
 
@@ -39,6 +39,7 @@ class Sprite : public Asset {
   Vector2 pivot_;
   float pixelsPerUnit_ = kUsualPixelsPerUnit;
   Vector4 border_;
+  Rect localRect_;
 };
 
 }  // namespace engine

@@ -5,24 +5,26 @@
 
 namespace engine {
 
-Rect SpriteRenderer::LocalRect() const {
-  if (!sprite) return {};
-  const Rect rect = sprite->localRect();
+Rect SpriteRenderer::LocalRect(const Sprite& shown) const {
+  const Rect rect = shown.localRect();
   const Vector2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
   return {Vector2::Scale(rect.position(), flip), Vector2::Scale(rect.size(), flip)};
 }
 
 Bounds SpriteRenderer::bounds() const {
-  const Rect rect = LocalRect();
+  const Sprite* shown = sprite.get();
+  const Rect rect = shown ? LocalRect(*shown) : Rect();
   return Bounds(Vector3(rect.center()), Vector3(Vector2::Abs(rect.size())))
       .Transformed(transform().localToWorldMatrix());
 }
 
 void SpriteRenderer::Submit(DrawQueue& queue) {
-  if (!sprite || !sprite->texture()) return;
+  const Sprite* shown = sprite.get();
+  Texture* texture = shown ? shown->texture() : nullptr;
+  if (!texture) return;
   Draw draw = MakeDraw();
-  draw.texture = sprite->texture();
-  queue.AddQuads(draw, Quad(LocalRect(), sprite->uvRect(), Color32(color)));
+  draw.texture = texture;
+  queue.AddQuads(draw, Quad(LocalRect(*shown), shown->uvRect(), Color32(color)));
 }
 
 void SpriteRenderer::Describe(meta::Class<SpriteRenderer, Renderer>& c) {

@@ -23,7 +23,7 @@ class SpriteRenderer : public Renderer {
 
  private:
   /// From the sprite's bottom left to its top right; a flipped side is negative.
-  Rect LocalRect() const;
+  Rect LocalRect(const Sprite& shown) const;
 };
 
 }  // namespace engine
