@@ -25,7 +25,7 @@ void Action::OnUse() { refParams.owner = this; }
 void Action::OnRelease() {
   for (Track* track : tracks) track->Release();
   tracks.clear();
-  trackQuietUntil_.clear();
+  trackStates_.clear();
   time = deltaTime = depth = 0;
   length = kDefaultLength;
   enabled = conditionChanged = true;
@@ -69,7 +69,7 @@ Track* Action::AddTrack(Track* track) {
   track->action = this;
   track->trackIndex = GetTrackCount();
   track->condition = false;
-  trackQuietUntil_.push_back(kAwake);
+  trackStates_.emplace_back();
   Wake();
   return tracks.emplace_back(track);
 }

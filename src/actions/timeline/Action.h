@@ -129,8 +129,13 @@ class alignas(kCacheLine) Action : public PooledClassObject {
   Phase phase_ = Phase::Idle;
   /// A step that ends no later than this has nothing to call, and leaves the tracks and their clocks untouched.
   int quietUntil_ = kAwake;
-  /// `Track::QuietUntil` of each track, side by side, so that a pass touches only the tracks that are due.
-  std::vector<int> trackQuietUntil_;
+  /// What a pass needs to know of each track without touching it, side by side, so that a pass touches only the tracks
+  /// that are due.
+  struct TrackState {
+    int quietUntil = kAwake;  ///< `Track::QuietUntil`
+    bool inStep = false;      ///< taken into the step under way
+  };
+  std::vector<TrackState> trackStates_;
 
  public:
   /// 0 for a top-level action, 1 for its sub actions, and so on; it outlasts the parent.
@@ -171,8 +176,23 @@ class alignas(kCacheLine) Action : public PooledClassObject {
     bool Is(PlaySpeedAffectedType wanted, const SceneObject* obj) const;
   };
 
+  /// Where a step ends on the action's clock, and where it began for the conditional tracks.
+  struct Step {
+    int end;
+    int start;
+  };
+
   void ProcessDueTracks(int newTime);
-  void ProcessConditional(Track& track);
+  /// Takes a running track into the step.
+  void Join(std::size_t index, const Step& step);
+  /// The calls of every track at `round` and before, in track order. Closing the step adds the once-a-step calls.
+  void PassRound(int round, const Step& step, bool closing);
+  /// Takes a track into the step that was not running when it began, or has just met its conditions.
+  bool JoinLate(std::size_t index, int round, const Step& step);
+  /// The earliest action time of a call in the step.
+  int EarliestDue() const;
+  /// The action time in this step at which a conditional track has passed its end, or `INT_MAX`.
+  static int EndOfConditional(const Track& track);
   void StopNow();
   void ApplySpeed(const TempObject& temp) const;
 

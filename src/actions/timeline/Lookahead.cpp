@@ -10,7 +10,7 @@ void Lookahead::Fetch(std::span<const ActionHandle> actions, int nDelta) {
     const Action* action = handle.handle();
     if (Later(action->time, nDelta) <= action->quietUntil_) continue;
     dueActions_.push_back(action);
-    __builtin_prefetch(action->trackQuietUntil_.data());
+    __builtin_prefetch(action->trackStates_.data());
     __builtin_prefetch(action->tracks.data());
   }
 
@@ -18,7 +18,7 @@ void Lookahead::Fetch(std::span<const ActionHandle> actions, int nDelta) {
   for (const Action* action : dueActions_) {
     const int newTime = Later(action->time, nDelta);
     for (std::size_t i = 0; i < action->tracks.size(); ++i) {
-      if (newTime <= action->trackQuietUntil_[i]) continue;
+      if (newTime <= action->trackStates_[i].quietUntil) continue;
       const Track* track = dueTracks_.emplace_back(action->tracks[i]);
       __builtin_prefetch(&track->action);
       __builtin_prefetch(&track->trackEvents);

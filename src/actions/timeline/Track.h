@@ -52,6 +52,17 @@ class alignas(kCacheLine) Track : public PooledClassObject, public engine::Objec
   void Process(int time);
   /// The one pass of a completion track: as `Process` to the action's end, but it only looks at the last two events.
   void ProcessCompletion();
+
+  /// `Process` in pieces, for an action that takes its tracks through a step together, in time order.
+  /// Moves the clock, so that the window ends at `time`.
+  void BeginStep(int time);
+  /// The track's time of the next call in the window, or `INT_MAX` when none is left.
+  int NextDue() const;
+  /// Makes the calls of the window up to `time`, that one included, in time order. After a stop only what falls in the
+  /// same millisecond still happens, and a stopped track enters nothing.
+  void PassUpTo(int time);
+  /// The calls that come once in every step.
+  void FinishStep();
   /// The time up to which the action's clock can move without this track having anything to call.
   int QuietUntil() const;
   /// Whether `checkTime` lies in the window that ends at `time`.
@@ -89,6 +100,16 @@ class alignas(kCacheLine) Track : public PooledClassObject, public engine::Objec
   /// Entered and not yet left, in the order they were entered.
   std::vector<DurationEvent*> activeEvents;
 
+ private:
+  friend class Action;
+  // The step under way, beside what it reads. The action places the track's clock on its own by `stepOffset_`: action
+  // time − track time.
+  int nextEvent_ = 0;
+  int stepOffset_ = 0;
+  bool stepReached_ = false;
+  bool stepFinished_ = false;
+
+ public:
   const meta::Type* eventType = nullptr;
   bool isCondition = false;
   bool supportEditMode = false;
@@ -101,12 +122,13 @@ class alignas(kCacheLine) Track : public PooledClassObject, public engine::Objec
   std::string trackName;
 
  private:
-  class Step;
-
   /// Takes everything but the events and the running state from `src`.
   void CopyData(const Track& src);
   int CountUpTo(int time) const;
 
+  DurationEvent* FirstToEnd() const;
+  /// Fires a tick event, or enters a duration event, when it lies in the window and its conditions hold.
+  void Begin(BaseEvent& event, bool wasStarted);
   void Enter(DurationEvent& event);
   void Leave(DurationEvent& event);
   void ProcessActive();

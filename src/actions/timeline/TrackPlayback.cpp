@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "actions/timeline/Action.h"
 #include "actions/timeline/DurationEvent.h"
@@ -10,95 +11,6 @@
 namespace game {
 
 using engine::Guarded;
-
-/// One move of a track's clock. It ends early where an event stops the track or the action, as short steps would.
-class Track::Step {
- public:
-  Step(Track& track, int time)
-      : track_(track), action_(*track.action), wasStarted_(track.started), wasEnding_(action_.nextDestroy) {
-    track.preExcuteTime = std::exchange(track.curTime, time);
-  }
-
-  /// Whether the clock has reached any event at all.
-  bool reached() const {
-    return !events().empty() && events().front()->time <= std::min(track_.curTime, action_.length);
-  }
-
-  void PassInTimeOrder() {
-    int next = track_.CountUpTo(Later(track_.preExcuteTime, -1));
-    while (true) {
-      BaseEvent* starting = track_.GetEvent(next);
-      if (starting != nullptr && starting->time >= track_.curTime) starting = nullptr;
-      DurationEvent* ending = FirstToEnd();
-      if (ending != nullptr && (starting == nullptr || ending->End() <= starting->time)) {
-        if (!GoesOnTo(ending->End())) return;
-        track_.Leave(*ending);
-      } else {
-        if (starting == nullptr || !GoesOnTo(starting->time)) return;
-        Begin(*starting);
-        ++next;
-      }
-    }
-  }
-
-  void PassLastTwo() {
-    for (int index = std::max(0, track_.GetEventsCount() - 2); index < track_.GetEventsCount(); ++index) {
-      if (track_.isDurationEvent && stopped()) return;
-      BaseEvent& event = *events()[index];
-      Begin(event);
-      const auto active = std::find(track_.activeEvents.begin(), track_.activeEvents.end(), &event);
-      if (active != track_.activeEvents.end() && InWindow((*active)->End())) track_.Leave(**active);
-    }
-  }
-
-  /// The calls that come once in every step.
-  void Finish() {
-    if (track_.isDurationEvent) return track_.ProcessActive();
-    auto& last = static_cast<TickEvent&>(*events().back());
-    if (last.time > track_.curTime && track_.curTime < action_.length) return;
-    Guarded([&] { last.PostProcess(action_, track_, Since(last.time, track_.curTime)); });
-  }
-
- private:
-  const std::vector<BaseEvent*>& events() const { return track_.trackEvents; }
-  bool InWindow(int time) const { return track_.CheckSkip(track_.curTime, time); }
-  bool stopped() const { return wasStarted_ && !track_.started; }
-
-  /// After a stop only what is due in the same millisecond still happens, and a stopped track enters nothing.
-  bool GoesOnTo(int time) {
-    if (stopped() && track_.isDurationEvent) return false;
-    if ((stopped() || action_.nextDestroy != wasEnding_) && time != now_) return false;
-    now_ = time;
-    return true;
-  }
-
-  DurationEvent* FirstToEnd() const {
-    DurationEvent* first = nullptr;
-    for (DurationEvent* event : track_.activeEvents) {
-      const int end = event->End();
-      if (event->length >= 0 && InWindow(end) && (first == nullptr || end < first->End())) first = event;
-    }
-    return first;
-  }
-
-  void Begin(BaseEvent& event) {
-    if (!InWindow(event.time) || !event.CheckConditions(action_)) return;
-    if (!track_.isDurationEvent) {
-      Guarded([&] { static_cast<TickEvent&>(event).Process(action_, track_); });
-      return;
-    }
-    auto& entered = static_cast<DurationEvent&>(event);
-    track_.Enter(entered);
-    // The stop came before the event counted as active.
-    if (stopped()) track_.Leave(entered);
-  }
-
-  Track& track_;
-  Action& action_;
-  bool wasStarted_;
-  bool wasEnding_;
-  int now_ = 0;
-};
 
 void Track::Start(Action& owner) {
   if (!enabled) return;
@@ -120,17 +32,95 @@ void Track::Stop(Action& owner) {
 }
 
 void Track::Process(int time) {
-  Step step(*this, time);
-  if (!step.reached()) return;
-  step.PassInTimeOrder();
-  step.Finish();
+  BeginStep(time);
+  PassUpTo(INT_MAX);
+  FinishStep();
 }
 
 void Track::ProcessCompletion() {
-  Step step(*this, Length());
-  if (!step.reached()) return;
-  step.PassLastTwo();
-  step.Finish();
+  BeginStep(Length());
+  if (!stepReached_) return;
+  const bool wasStarted = started;
+  for (int index = std::max(0, GetEventsCount() - 2); index < GetEventsCount(); ++index) {
+    if (isDurationEvent && wasStarted && !started) return;
+    BaseEvent& event = *trackEvents[index];
+    Begin(event, wasStarted);
+    const auto active = std::find(activeEvents.begin(), activeEvents.end(), &event);
+    if (active != activeEvents.end() && CheckSkip(curTime, (*active)->End())) Leave(**active);
+  }
+  FinishStep();
+}
+
+void Track::BeginStep(int time) {
+  preExcuteTime = std::exchange(curTime, time);
+  nextEvent_ = CountUpTo(Later(preExcuteTime, -1));
+  stepReached_ = !trackEvents.empty() && trackEvents.front()->time <= std::min(curTime, Length());
+  stepFinished_ = false;
+}
+
+int Track::NextDue() const {
+  if (!stepReached_) return INT_MAX;
+  const BaseEvent* starting = GetEvent(nextEvent_);
+  const DurationEvent* ending = FirstToEnd();
+  const int due = starting != nullptr && starting->time < curTime ? starting->time : INT_MAX;
+  return ending != nullptr ? std::min(due, ending->End()) : due;
+}
+
+void Track::PassUpTo(int time) {
+  if (!stepReached_) return;
+  const bool wasStarted = started;
+  const bool wasEnding = action->nextDestroy;
+  int now = 0;
+  const auto goesOnTo = [&](int at) {
+    const bool stopped = wasStarted && !started;
+    if (at > time || (stopped && isDurationEvent)) return false;
+    if ((stopped || action->nextDestroy != wasEnding) && at != now) return false;
+    now = at;
+    return true;
+  };
+  while (true) {
+    BaseEvent* starting = GetEvent(nextEvent_);
+    if (starting != nullptr && starting->time >= curTime) starting = nullptr;
+    DurationEvent* ending = FirstToEnd();
+    if (ending != nullptr && (starting == nullptr || ending->End() <= starting->time)) {
+      if (!goesOnTo(ending->End())) return;
+      Leave(*ending);
+    } else {
+      if (starting == nullptr || !goesOnTo(starting->time)) return;
+      ++nextEvent_;
+      Begin(*starting, wasStarted);
+    }
+  }
+}
+
+void Track::FinishStep() {
+  stepFinished_ = true;
+  if (!stepReached_) return;
+  if (isDurationEvent) return ProcessActive();
+  auto& last = static_cast<TickEvent&>(*trackEvents.back());
+  if (last.time > curTime && curTime < Length()) return;
+  Guarded([&] { last.PostProcess(*action, *this, Since(last.time, curTime)); });
+}
+
+DurationEvent* Track::FirstToEnd() const {
+  DurationEvent* first = nullptr;
+  for (DurationEvent* event : activeEvents) {
+    const int end = event->End();
+    if (event->length >= 0 && CheckSkip(curTime, end) && (first == nullptr || end < first->End())) first = event;
+  }
+  return first;
+}
+
+void Track::Begin(BaseEvent& event, bool wasStarted) {
+  if (!CheckSkip(curTime, event.time) || !event.CheckConditions(*action)) return;
+  if (!isDurationEvent) {
+    Guarded([&] { static_cast<TickEvent&>(event).Process(*action, *this); });
+    return;
+  }
+  auto& entered = static_cast<DurationEvent&>(event);
+  Enter(entered);
+  // The stop came before the event counted as active.
+  if (wasStarted && !started) Leave(entered);
 }
 
 int Track::QuietUntil() const {

@@ -108,6 +108,40 @@ TEST_F(Timeline, EveryStepLengthGivesTheSameCallsInTheSameOrder) {
         TrackOf("Hum", At("long", 0, 800) + At("a", 10, 20) + At("b", 30, 0) + At("c", 40, 900) + At("d", 810, 5)));
   for (const int step : {1, 33, 400, INT_MAX})
     EXPECT_EQ(PlayThrough(step), "+long +a -a +b -b +c -long +d -d -c") << step;
+
+  // The tracks go through a step together; the last starts on a clock of its own when the gate opens.
+  Write("a", 1,
+        TrackOf("Beep", At("a", 10) + At("d", 500)) + TrackOf("Hum", At("x", 0, 300) + At("y", 300, 10)) +
+            TrackOf("Gate", R"(<Event time="0.2"/>)") +
+            TrackOf("Beep", R"(<Condition id="2" status="true"/>)" + At("c", 0) + At("e", 50)));
+  for (const int step : {1, 4, 33, 110, 700, INT_MAX}) EXPECT_EQ(PlayThrough(step), "+x a c e -x +y -y d") << step;
+}
+
+TEST_F(Timeline, AStopEndsWhatComesAfterItOnEveryTrackWhateverTheStepLength) {
+  const std::string hits = TrackOf("Beep", At("hit", 50) + At("tie", 100) + At("late", 500));
+  const struct {
+    const char* type;
+    const char* fields;
+    bool endsTheHits;
+  } stops[] = {
+      {"StopAction", "", false},
+      {"StopTrack", R"(<Int name="trackId" value="{}"/>)", true},
+      {"StopMultipleTracks", R"(<Array name="trackIds" type="int"><a value="{}"/></Array>)", true},
+  };
+  for (const auto& stop : stops) {
+    for (const bool hitsFirst : {true, false}) {
+      const std::string stopping = TrackOf(
+          stop.type,
+          fmt::format(R"(<Event time="0.1">{}</Event>)", fmt::format(fmt::runtime(stop.fields), hitsFirst ? 0 : 1)));
+      Write("a", 1, hitsFirst ? hits + stopping : stopping + hits);
+      // Of two things at the same time, the one on the track listed first comes first.
+      const char* expected = stop.endsTheHits && !hitsFirst ? "hit" : "hit tie";
+      for (const int step : {4, 33, 99, 110, 700}) {
+        EXPECT_EQ(PlayThrough(step), expected)
+            << stop.type << (hitsFirst ? " after the hits, " : " before the hits, ") << step << " ms";
+      }
+    }
+  }
 }
 
 TEST_F(Timeline, AnActionAtRestWakesOnTime) {
@@ -128,7 +162,7 @@ TEST_F(Timeline, ActiveEventsAreProcessedAndBlendedEveryStep) {
   Write("a", 1, TrackOf("Hum", At("a", 0, 100) + At("b", 60, 100)) + TrackOf("Beep", At("t", 80)));
   Play("a");
   Advance(40, 3);
-  EXPECT_EQ(Calls(), "+a a@40 +b a@80 b@20 w0.5 t@0 -a b@60 t t@40");
+  EXPECT_EQ(Calls(), "+a a@40 +b a@80 b@20 w0.5 t@0 t -a b@60 t@40");
 }
 
 TEST_F(Timeline, CompletionTracksRunTheirLastTwoEventsInTheForcedStop) {
