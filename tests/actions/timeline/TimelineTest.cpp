@@ -193,6 +193,54 @@ TEST_F(Timeline, AConditionalTrackRunsOnceOnItsOwnClockAndLengthensTheAction) {
   EXPECT_FALSE(action);
 }
 
+TEST_F(Timeline, ALoopingActionStillEndsAtItsLengthAndOnlyItsEventListsWrapAround) {
+  WriteFile("a", R"(<Project><Action length="0.2" loop="true">)" + TrackOf("Beep", At("a", 0) + At("b", 100)) +
+                     TrackOf("Beep", R"(<Condition id="0" status="true"/>)" + At("late", 150) + At("beyond", 300)) +
+                     "</Action></Project>");
+  const ActionHandle action = Play("a");
+  ASSERT_TRUE(action->loop);
+  const Track& track = *action->GetTrack(0);
+  EXPECT_EQ(track.GetOffsetEvent(track.GetEvent(1), 1), track.GetEvent(0));
+  EXPECT_EQ(track.GetOffsetEvent(track.GetEvent(0), -3), track.GetEvent(1));
+  Action* sub = manager().PlaySubAction(*action, "a", 1, {});
+  EXPECT_FALSE(sub->loop);
+  sub->Stop(true);
+
+  // The conditional track does not lengthen the action, and the clock does not begin again.
+  Advance(50, 4);
+  EXPECT_EQ(action->length, 200);
+  EXPECT_EQ(Calls(), "a b late");
+  Advance(50);
+  EXPECT_FALSE(action);
+  EXPECT_EQ(Calls(), "");
+}
+
+TEST_F(Timeline, TheManagerLoadsAheadWhatItAndTheScenesHelpersName) {
+  struct Counting : AssetLoader {
+    void Init() override {}
+    std::optional<CBinaryObject> LoadZub(const std::string& fileName) override {
+      reads += fmt::format("{}{} ", fileName, preloading ? " ahead" : "");
+      return CBinaryObject{R"(<Project><Action length="1" loop="false"/></Project>)"};
+    }
+    std::string reads;
+  };
+  const AssetRef<Counting> files = engine::Make<Counting>();
+  Spawn(R"({"components": [{"type": "ActionHelper", "actionHelpers": [
+    {"helperName": "one", "actionName": "dust"}, {"helperName": "two", "actionName": "spark"}]}]})");
+  manager().SetResLoader(files);
+  manager().preloadActions = {"cast", "dust"};
+  manager().Initialize();
+  EXPECT_EQ(files->reads, "cast ahead dust ahead ");
+  manager().preloadActionHelpers = true;
+  manager().Initialize();
+  EXPECT_EQ(files->reads, "cast ahead dust ahead spark ahead ");
+
+  // What was loaded ahead is not read again.
+  EXPECT_TRUE(Play("spark") && Play("cast"));
+  EXPECT_TRUE(Play("other"));
+  EXPECT_EQ(files->reads, "cast ahead dust ahead spark ahead other ");
+}
+
 TEST_F(Timeline, ThePlaySpeedScalesStepsAndSurvivesAPause) {
   Write("a", 1, "");
   const ActionHandle action = Play("a");
