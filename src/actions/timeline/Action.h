@@ -120,7 +120,8 @@ class alignas(kCacheLine) Action : public PooledClassObject {
   void UpdateTempObjectForPreview(float /*oldProgress*/, float /*newProgress*/) {}
 
  private:
-  enum class Phase : char { Idle, Processing, StopAsked, Stopping };
+  /// `Between` the rounds of a step, the action may be stopped at once, but not advanced.
+  enum class Phase : char { Idle, Between, Processing, StopAsked, Stopping };
 
   static constexpr int kAwake = INT_MIN;
   static constexpr int kAsleep = INT_MAX;
@@ -136,6 +137,20 @@ class alignas(kCacheLine) Action : public PooledClassObject {
     bool inStep = false;      ///< taken into the step under way
   };
   std::vector<TrackState> trackStates_;
+  /// The step under way, on the action's clock: where it ends, where it began for the conditional tracks, its last
+  /// millisecond, the latest round and the next.
+  struct Step {
+    int end = 0;
+    int start = 0;
+    int last = 0;
+    int round = 0;
+    int due = 0;
+    bool wasEnding = false;   ///< the action was being stopped when the step began
+    bool endsAction = false;  ///< the step passed the action's length
+    bool callsOnly = false;   ///< the next round closes the step and has no events
+  };
+
+  Step step_;
 
  public:
   /// 0 for a top-level action, 1 for its sub actions, and so on; it outlasts the parent.
@@ -166,8 +181,17 @@ class alignas(kCacheLine) Action : public PooledClassObject {
   std::vector<ActionStopDelegate> onActionStop;
 
  private:
+  friend class ActionManager;
   friend class Lookahead;
   friend class RunningActions;
+
+  /// The manager's side of `UpdateLogic`, which takes all running actions through a frame together, round by round.
+  /// True when the step has rounds to go.
+  bool BeginUpdate(int nDelta);
+  /// Runs the next round of the step; false once the step is over.
+  bool Round();
+  /// The millisecond of a frame of `frameMs` in which the next round falls.
+  int NextRoundIn(int frameMs) const;
 
   struct TempObject {
     PlaySpeedAffectedType type;
@@ -176,19 +200,19 @@ class alignas(kCacheLine) Action : public PooledClassObject {
     bool Is(PlaySpeedAffectedType wanted, const SceneObject* obj) const;
   };
 
-  /// Where a step ends on the action's clock, and where it began for the conditional tracks.
-  struct Step {
-    int end;
-    int start;
-  };
-
-  void ProcessDueTracks(int newTime);
+  /// Sets the clock, and begins a step when there is anything to call; `RunRounds` or the manager carries it out.
+  bool BeginUpdateTo(int newTime);
+  bool BeginStep(int newTime);
+  void RunRounds();
+  /// Finds the time of the next round, no later than `next`.
+  void PlanRound(int next);
+  void EndStep();
   /// Takes a running track into the step.
-  void Join(std::size_t index, const Step& step);
+  void Join(std::size_t index);
   /// The calls of every track at `round` and before, in track order. Closing the step adds the once-a-step calls.
-  void PassRound(int round, const Step& step, bool closing);
+  void PassRound(int round, bool closing);
   /// Takes a track into the step that was not running when it began, or has just met its conditions.
-  bool JoinLate(std::size_t index, int round, const Step& step);
+  bool JoinLate(std::size_t index, int round);
   /// The earliest action time of a call in the step.
   int EarliestDue() const;
   /// The action time in this step at which a conditional track has passed its end, or `INT_MAX`.

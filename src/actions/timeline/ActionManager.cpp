@@ -1,5 +1,7 @@
 #include "actions/timeline/ActionManager.h"
 
+#include <algorithm>
+
 #include "actions/loader/ActionFile.h"
 #include "actions/timeline/ZubLogger.h"
 #include "core/log/DebugLog.h"
@@ -182,12 +184,34 @@ void ActionManager::UpdateLogic(int nDelta) {
   if (!frameMode || std::exchange(updating_, true)) return;
   Drain();
   running_.CopyTo(actionUpdatingList);
+  steps_.clear();
   for (std::span<const ActionHandle> rest = actionUpdatingList; !rest.empty();) {
     const auto batch = rest.first(std::min(Lookahead::kBatch, rest.size()));
     rest = rest.subspan(batch.size());
     lookahead_.Fetch(batch, nDelta);
     for (const ActionHandle action : batch) {
-      if (action && !action->nextDestroy) action->UpdateLogic(nDelta);
+      if (action && !action->nextDestroy && action->BeginUpdate(nDelta))
+        steps_.push_back({Stepping::Key(action->NextRoundIn(nDelta), steps_.size()), action});
+    }
+  }
+
+  // The actions go through the frame together, as frames of a millisecond would take them: a round that falls in an
+  // earlier millisecond comes first, and of two in the same one that of the action played first. So a stop of another
+  // action ends exactly what that one has after it.
+  const auto later = [](const Stepping& a, const Stepping& b) { return a.key > b.key; };
+  std::make_heap(steps_.begin(), steps_.end(), later);
+  while (!steps_.empty()) {
+    std::pop_heap(steps_.begin(), steps_.end(), later);
+    Stepping& next = steps_.back();
+    // An action goes on at once while no other comes before it, and so stays in the caches.
+    while (next.action && next.action->Round()) {
+      next.key = Stepping::Key(next.action->NextRoundIn(nDelta), next.key & Stepping::kOrder);
+      if (steps_.size() > 1 && steps_.front().key < next.key) break;
+    }
+    if (next.action && next.action->phase_ == Action::Phase::Between) {
+      std::push_heap(steps_.begin(), steps_.end(), later);
+    } else {
+      steps_.pop_back();
     }
   }
   Drain();

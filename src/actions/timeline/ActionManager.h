@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -126,8 +127,21 @@ class ActionManager : public MonoSingleton<ActionManager> {
   void Drain();
   void DestroyChildren();
 
+  /// An action with a step under way in the current update.
+  struct Stepping {
+    static constexpr std::uint64_t kOrder = 0xFFFF'FFFF;
+    /// The millisecond of the frame of its next round, then its place in the update.
+    static std::uint64_t Key(int millisecond, std::uint64_t order) {
+      return static_cast<std::uint64_t>(millisecond) << 32 | order;
+    }
+
+    std::uint64_t key;
+    ActionHandle action;
+  };
+
   RunningActions running_;
   std::vector<ActionHandle> actionUpdatingList;
+  std::vector<Stepping> steps_;
   std::vector<ActionHandle> waitReleaseList;
   Lookahead lookahead_;
   bool updating_ = false;

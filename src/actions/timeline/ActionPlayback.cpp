@@ -25,10 +25,14 @@ void Action::ForceStart() {
 }
 
 void Action::UpdateLogic(int nDelta) {
-  if (!enabled || playSpeed.IsZero() || !InFrameMode()) return;
+  if (BeginUpdate(nDelta)) RunRounds();
+}
+
+bool Action::BeginUpdate(int nDelta) {
+  if (!enabled || playSpeed.IsZero() || !InFrameMode()) return false;
   if (!started) ForceStart();
   if (playSpeed.nom != playSpeed.den) nDelta = (playSpeed * nDelta).integer();
-  ForceUpdate(Later(time, std::max(0, nDelta)));
+  return BeginUpdateTo(Later(time, std::max(0, nDelta)));
 }
 
 void Action::Update() {
@@ -37,48 +41,88 @@ void Action::Update() {
 }
 
 void Action::ForceUpdate(int newTime) {
-  if (phase_ != Phase::Idle) return;
-  const ActionHandle self(this);
+  if (BeginUpdateTo(newTime)) RunRounds();
+}
+
+bool Action::BeginUpdateTo(int newTime) {
+  if (phase_ != Phase::Idle) return false;
   const bool ends = newTime > length && depth == 0;
   deltaTime = Since(time, newTime);
   time = std::min(newTime, length);
-  Process(time);
-  if (ends && self) Stop(false);
+  if (BeginStep(time)) {
+    step_.endsAction = ends;
+    return true;
+  }
+  if (ends) Stop(false);
+  return false;
 }
 
 void Action::Process(int newTime) {
-  if (phase_ != Phase::Idle) return;
-  if (deltaTime < 0 || newTime >= length) Wake();
-  if (newTime > quietUntil_ || conditionChanged) ProcessDueTracks(newTime);
+  if (BeginStep(newTime)) RunRounds();
 }
 
-void Action::ProcessDueTracks(int newTime) {
-  phase_ = Phase::Processing;
-  const bool woken = std::exchange(quietUntil_, kAsleep) == kAwake;
-  const bool wasEnding = nextDestroy;
-  const Step step{newTime, Later(newTime, -deltaTime)};
-  for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
-    if (woken || conditionChanged || newTime > trackStates_[i].quietUntil) Join(i, step);
-  }
+bool Action::BeginStep(int newTime) {
+  if (phase_ != Phase::Idle) return false;
+  if (deltaTime < 0 || newTime >= length) Wake();
+  if (newTime <= quietUntil_ && !conditionChanged) return false;
 
-  // The tracks go through the step together, one millisecond with something to call at a time, as short steps would.
-  const int last = std::max(step.start, Later(newTime, -1));
-  int next = conditionChanged ? step.start : INT_MAX;
-  for (int round = INT_MIN; phase_ == Phase::Processing; next = INT_MAX) {
-    round = std::min(std::max(std::min(next, EarliestDue()), Later(round, 1)), last);
-    if (round == last) {
-      PassRound(round, step, true);
-      break;
-    }
-    PassRound(round, step, false);
-    if (nextDestroy != wasEnding) {
-      PassRound(round, step, true);
-      break;
-    }
-    conditionChanged = false;
+  phase_ = Phase::Between;
+  const bool woken = std::exchange(quietUntil_, kAsleep) == kAwake;
+  const int start = Later(newTime, -deltaTime);
+  step_ = {.end = newTime,
+           .start = start,
+           .last = std::max(start, Later(newTime, -1)),
+           .round = INT_MIN,
+           .wasEnding = nextDestroy,
+           .endsAction = false};
+  for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
+    if (woken || conditionChanged || newTime > trackStates_[i].quietUntil) Join(i);
+  }
+  PlanRound(conditionChanged ? start : INT_MAX);
+  return true;
+}
+
+void Action::RunRounds() {
+  while (Round()) {
+  }
+}
+
+// The tracks go through the step together, one millisecond with something to call at a time, as short steps would.
+bool Action::Round() {
+  if (phase_ != Phase::Between) return false;
+  phase_ = Phase::Processing;
+  // After a stop of the action only the calls that come once in every step are left.
+  const bool stopping = nextDestroy != step_.wasEnding;
+  if (!stopping) step_.round = step_.due;
+  const bool closing = stopping || step_.round == step_.last;
+  PassRound(step_.round, closing);
+  if (phase_ != Phase::Processing || closing) {
+    EndStep();
+    return false;
   }
   conditionChanged = false;
+  PlanRound(INT_MAX);
+  phase_ = Phase::Between;
+  return true;
+}
 
+int Action::NextRoundIn(int frameMs) const {
+  // A closing round without events only has the calls that come once in every step, which go with the latest round.
+  const int at = nextDestroy != step_.wasEnding || step_.callsOnly ? step_.round : step_.due;
+  const std::int64_t span = Since(step_.start, step_.end);
+  const std::int64_t passed = std::max(0, Since(step_.start, at));
+  if (span <= 0 || frameMs <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>(passed * frameMs / span, frameMs - 1));
+}
+
+void Action::PlanRound(int next) {
+  const int earliest = std::min(next, EarliestDue());
+  step_.due = std::min(std::max(earliest, Later(step_.round, 1)), step_.last);
+  step_.callsOnly = earliest > step_.last;
+}
+
+void Action::EndStep() {
+  conditionChanged = false;
   int earliest = kAsleep;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     TrackState& state = trackStates_[i];
@@ -86,22 +130,23 @@ void Action::ProcessDueTracks(int newTime) {
     earliest = std::min(earliest, state.quietUntil);
   }
   quietUntil_ = std::min(quietUntil_, earliest);
-  if (std::exchange(phase_, Phase::Idle) == Phase::StopAsked) StopNow();
+  if (std::exchange(phase_, Phase::Idle) == Phase::StopAsked) return StopNow();
+  if (step_.endsAction) Stop(false);
 }
 
-void Action::Join(std::size_t index, const Step& step) {
+void Action::Join(std::size_t index) {
   Track& track = *tracks[index];
   if (!track.started) return;
   trackStates_[index].inStep = true;
   // A conditional track keeps a clock of its own, which moves as far as the action's.
-  const int time = track.waitForConditions ? Later(track.curTime, deltaTime) : step.end;
-  track.stepOffset_ = Since(time, step.end);
+  const int time = track.waitForConditions ? Later(track.curTime, deltaTime) : step_.end;
+  track.stepOffset_ = Since(time, step_.end);
   track.BeginStep(time);
 }
 
-void Action::PassRound(int round, const Step& step, bool closing) {
+void Action::PassRound(int round, bool closing) {
   for (std::size_t i = 0, count = tracks.size(); i < count && phase_ == Phase::Processing; ++i) {
-    if (!trackStates_[i].inStep && !JoinLate(i, round, step)) continue;
+    if (!trackStates_[i].inStep && !JoinLate(i, round)) continue;
     Track& track = *tracks[i];
     if (track.started) track.PassUpTo(Since(track.stepOffset_, round));
     if (track.started && EndOfConditional(track) <= round) {
@@ -112,13 +157,13 @@ void Action::PassRound(int round, const Step& step, bool closing) {
   }
 }
 
-bool Action::JoinLate(std::size_t index, int round, const Step& step) {
+bool Action::JoinLate(std::size_t index, int round) {
   // Only a condition that changed, or a track that an event started, brings in another track.
   if (!conditionChanged && quietUntil_ != kAwake) return false;
   Track& track = *tracks[index];
   if (track.started) {
-    if (quietUntil_ != kAwake && step.end <= trackStates_[index].quietUntil) return false;
-    Join(index, step);
+    if (quietUntil_ != kAwake && step_.end <= trackStates_[index].quietUntil) return false;
+    Join(index);
     return true;
   }
   if (!track.waitForConditions || !conditionChanged || track.startCount != 0 || !track.CheckConditions(*this))
@@ -126,10 +171,10 @@ bool Action::JoinLate(std::size_t index, int round, const Step& step) {
   track.Start(*this);
   if (!track.started) return false;
   if (!loop) length = std::max(length, track.GetEventEndTime());
-  const int origin = std::max(round, step.start);
+  const int origin = std::max(round, step_.start);
   trackStates_[index].inStep = true;
   track.stepOffset_ = origin;
-  track.BeginStep(Since(origin, step.end));
+  track.BeginStep(Since(origin, step_.end));
   return true;
 }
 
@@ -155,7 +200,7 @@ void Action::Stop(bool bForce) {
   if (!bForce) {
     if (std::exchange(nextDestroy, true)) return;
     if (ActionManager* manager = ActionManager::Existing()) manager->DeferReleaseAction(this);
-  } else if (phase_ == Phase::Idle) {
+  } else if (phase_ == Phase::Idle || phase_ == Phase::Between) {
     StopNow();
   } else {
     phase_ = Phase::StopAsked;

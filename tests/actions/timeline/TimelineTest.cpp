@@ -117,27 +117,39 @@ TEST_F(Timeline, EveryStepLengthGivesTheSameCallsInTheSameOrder) {
   for (const int step : {1, 4, 33, 110, 700, INT_MAX}) EXPECT_EQ(PlayThrough(step), "+x a c e -x +y -y d") << step;
 }
 
-TEST_F(Timeline, AStopEndsWhatComesAfterItOnEveryTrackWhateverTheStepLength) {
+TEST_F(Timeline, AStopEndsWhatComesAfterItWhateverTheStepLength) {
   const std::string hits = TrackOf("Beep", At("hit", 50) + At("tie", 100) + At("late", 500));
   const struct {
     const char* type;
     const char* fields;
     bool endsTheHits;
+    bool inAnotherAction;
   } stops[] = {
-      {"StopAction", "", false},
-      {"StopTrack", R"(<Int name="trackId" value="{}"/>)", true},
-      {"StopMultipleTracks", R"(<Array name="trackIds" type="int"><a value="{}"/></Array>)", true},
+      {"StopAction", "", false, false},
+      {"StopTrack", R"(<Int name="trackId" value="{}"/>)", true, false},
+      {"StopMultipleTracks", R"(<Array name="trackIds" type="int"><a value="{}"/></Array>)", true, false},
+      {"StopConflictActions", R"(<Array name="gameObjectIds" type="int"><a value="0"/></Array>)", true, true},
   };
+  const Ref<SceneObject> target = SceneObject::New();
   for (const auto& stop : stops) {
     for (const bool hitsFirst : {true, false}) {
       const std::string stopping = TrackOf(
           stop.type,
           fmt::format(R"(<Event time="0.1">{}</Event>)", fmt::format(fmt::runtime(stop.fields), hitsFirst ? 0 : 1)));
-      Write("a", 1, hitsFirst ? hits + stopping : stopping + hits);
-      // Of two things at the same time, the one on the track listed first comes first.
+      if (stop.inAnotherAction) {
+        Write("hits", 1, hits);
+        Write("stop", 1, stopping);
+      } else {
+        Write("a", 1, hitsFirst ? hits + stopping : stopping + hits);
+      }
+      // Of two things at the same time, the one on the track or action listed first comes first.
       const char* expected = stop.endsTheHits && !hitsFirst ? "hit" : "hit tie";
       for (const int step : {4, 33, 99, 110, 700}) {
-        EXPECT_EQ(PlayThrough(step), expected)
+        if (stop.inAnotherAction) {
+          for (const char* name : {hitsFirst ? "hits" : "stop", hitsFirst ? "stop" : "hits"}) Play(name, {target});
+          while (manager().running().size() > 0) Advance(step);
+        }
+        EXPECT_EQ(stop.inAnotherAction ? Calls() : PlayThrough(step), expected)
             << stop.type << (hitsFirst ? " after the hits, " : " before the hits, ") << step << " ms";
       }
     }
