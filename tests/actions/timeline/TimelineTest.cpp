@@ -113,8 +113,8 @@ TEST_F(Timeline, EveryStepLengthGivesTheSameCallsInTheSameOrder) {
   Write("a", 1,
         TrackOf("Beep", At("a", 10) + At("d", 500)) + TrackOf("Hum", At("x", 0, 300) + At("y", 300, 10)) +
             TrackOf("Gate", R"(<Event time="0.2"/>)") +
-            TrackOf("Beep", R"(<Condition id="2" status="true"/>)" + At("c", 0) + At("e", 50)));
-  for (const int step : {1, 4, 33, 110, 700, INT_MAX}) EXPECT_EQ(PlayThrough(step), "+x a c e -x +y -y d") << step;
+            TrackOf("Beep", R"(<Condition id="2" status="true"/>)" + At("c", 0) + At("e", 150)));
+  for (const int step : {1, 4, 33, 110, 700, INT_MAX}) EXPECT_EQ(PlayThrough(step), "+x a c -x +y -y e d") << step;
 }
 
 TEST_F(Timeline, AStopEndsWhatComesAfterItWhateverTheStepLength) {
