@@ -148,6 +148,7 @@ class alignas(kCacheLine) Action : public PooledClassObject {
     bool wasEnding = false;   ///< the action was being stopped when the step began
     bool endsAction = false;  ///< the step passed the action's length
     bool callsOnly = false;   ///< the next round closes the step and has no events
+    bool joined = false;      ///< the due tracks have been taken into the step
   };
 
   Step step_;
@@ -204,6 +205,8 @@ class alignas(kCacheLine) Action : public PooledClassObject {
   bool BeginUpdateTo(int newTime);
   bool BeginStep(int newTime);
   void RunRounds();
+  /// Takes the due tracks into the step, as late as may be, so that the first round finds them in the caches.
+  void JoinDueTracks();
   /// Finds the time of the next round, no later than `next`.
   void PlanRound(int next);
   void EndStep();

@@ -197,21 +197,32 @@ void ActionManager::UpdateLogic(int nDelta) {
 
   // The actions go through the frame together, as frames of a millisecond would take them: a round that falls in an
   // earlier millisecond comes first, and of two in the same one that of the action played first. So a stop of another
-  // action ends exactly what that one has after it.
+  // action ends exactly what that one has after it. Most actions have all of a frame's rounds in one millisecond, so
+  // those are sorted once, and only the others wait in a heap for their later rounds.
+  const auto before = [](const Stepping& a, const Stepping& b) { return a.key < b.key; };
   const auto later = [](const Stepping& a, const Stepping& b) { return a.key > b.key; };
-  std::make_heap(steps_.begin(), steps_.end(), later);
-  while (!steps_.empty()) {
-    std::pop_heap(steps_.begin(), steps_.end(), later);
-    Stepping& next = steps_.back();
+  std::sort(steps_.begin(), steps_.end(), before);
+  laterRounds_.clear();
+  const auto upcoming = [&](std::size_t sorted) {
+    const std::uint64_t first = sorted < steps_.size() ? steps_[sorted].key : UINT64_MAX;
+    return laterRounds_.empty() ? first : std::min(first, laterRounds_.front().key);
+  };
+  for (std::size_t sorted = 0; sorted < steps_.size() || !laterRounds_.empty();) {
+    Stepping next;
+    if (sorted < steps_.size() && steps_[sorted].key == upcoming(sorted)) {
+      next = steps_[sorted++];
+    } else {
+      std::pop_heap(laterRounds_.begin(), laterRounds_.end(), later);
+      next = laterRounds_.back();
+      laterRounds_.pop_back();
+    }
     // An action goes on at once while no other comes before it, and so stays in the caches.
     while (next.action && next.action->Round()) {
       next.key = Stepping::Key(next.action->NextRoundIn(nDelta), next.key & Stepping::kOrder);
-      if (steps_.size() > 1 && steps_.front().key < next.key) break;
-    }
-    if (next.action && next.action->phase_ == Action::Phase::Between) {
-      std::push_heap(steps_.begin(), steps_.end(), later);
-    } else {
-      steps_.pop_back();
+      if (next.key < upcoming(sorted)) continue;
+      laterRounds_.push_back(next);
+      std::push_heap(laterRounds_.begin(), laterRounds_.end(), later);
+      break;
     }
   }
   Drain();

@@ -135,13 +135,14 @@ class ActionManager : public MonoSingleton<ActionManager> {
       return static_cast<std::uint64_t>(millisecond) << 32 | order;
     }
 
-    std::uint64_t key;
+    std::uint64_t key = 0;
     ActionHandle action;
   };
 
   RunningActions running_;
   std::vector<ActionHandle> actionUpdatingList;
   std::vector<Stepping> steps_;
+  std::vector<Stepping> laterRounds_;
   std::vector<ActionHandle> waitReleaseList;
   Lookahead lookahead_;
   bool updating_ = false;

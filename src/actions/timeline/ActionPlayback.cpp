@@ -67,19 +67,24 @@ bool Action::BeginStep(int newTime) {
   if (newTime <= quietUntil_ && !conditionChanged) return false;
 
   phase_ = Phase::Between;
-  const bool woken = std::exchange(quietUntil_, kAsleep) == kAwake;
   const int start = Later(newTime, -deltaTime);
+  // Until the tracks join in the first round, the time that nothing is due before stands for the first round's.
   step_ = {.end = newTime,
            .start = start,
            .last = std::max(start, Later(newTime, -1)),
            .round = INT_MIN,
-           .wasEnding = nextDestroy,
-           .endsAction = false};
-  for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
-    if (woken || conditionChanged || newTime > trackStates_[i].quietUntil) Join(i);
-  }
-  PlanRound(conditionChanged ? start : INT_MAX);
+           .due = std::min(conditionChanged ? start : std::max(start, quietUntil_), newTime),
+           .wasEnding = nextDestroy};
   return true;
+}
+
+void Action::JoinDueTracks() {
+  step_.joined = true;
+  const bool woken = std::exchange(quietUntil_, kAsleep) == kAwake;
+  for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
+    if (woken || conditionChanged || step_.end > trackStates_[i].quietUntil) Join(i);
+  }
+  PlanRound(conditionChanged ? step_.start : INT_MAX);
 }
 
 void Action::RunRounds() {
@@ -90,9 +95,17 @@ void Action::RunRounds() {
 // The tracks go through the step together, one millisecond with something to call at a time, as short steps would.
 bool Action::Round() {
   if (phase_ != Phase::Between) return false;
-  phase_ = Phase::Processing;
-  // After a stop of the action only the calls that come once in every step are left.
+  // After a stop of the action only the calls that come once in every step are left, and none before the first round.
   const bool stopping = nextDestroy != step_.wasEnding;
+  if (!step_.joined) {
+    if (stopping) {
+      EndStep();
+      return false;
+    }
+    JoinDueTracks();
+    return true;
+  }
+  phase_ = Phase::Processing;
   if (!stopping) step_.round = step_.due;
   const bool closing = stopping || step_.round == step_.last;
   PassRound(step_.round, closing);
@@ -146,7 +159,9 @@ void Action::Join(std::size_t index) {
 
 void Action::PassRound(int round, bool closing) {
   for (std::size_t i = 0, count = tracks.size(); i < count && phase_ == Phase::Processing; ++i) {
-    if (!trackStates_[i].inStep && !JoinLate(i, round)) continue;
+    // Only a condition that changed, or a track that an event started, brings in another track.
+    const bool mayJoin = conditionChanged || quietUntil_ == kAwake;
+    if (!trackStates_[i].inStep && !(mayJoin && JoinLate(i, round))) continue;
     Track& track = *tracks[i];
     if (track.started) track.PassUpTo(Since(track.stepOffset_, round));
     if (track.started && EndOfConditional(track) <= round) {
@@ -158,8 +173,6 @@ void Action::PassRound(int round, bool closing) {
 }
 
 bool Action::JoinLate(std::size_t index, int round) {
-  // Only a condition that changed, or a track that an event started, brings in another track.
-  if (!conditionChanged && quietUntil_ != kAwake) return false;
   Track& track = *tracks[index];
   if (track.started) {
     if (quietUntil_ != kAwake && step_.end <= trackStates_[index].quietUntil) return false;
