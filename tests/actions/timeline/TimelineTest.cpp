@@ -156,6 +156,18 @@ TEST_F(Timeline, AStopEndsWhatComesAfterItWhateverTheStepLength) {
   }
 }
 
+TEST_F(Timeline, AnEventMayStopEveryActionWhileTheOthersAreHalfwayThroughTheFrame) {
+  Write("hits", 1, TrackOf("Beep", At("early", 20) + At("late", 80)));
+  Write("stop", 1, TrackOf("Beep", At("stop", 50)));
+  On("stop", [](Action&, Track&) { manager().ForceStop(); });
+  for (const bool hitsFirst : {true, false}) {
+    for (const char* name : {hitsFirst ? "hits" : "stop", hitsFirst ? "stop" : "hits"}) Play(name);
+    Advance(700);
+    EXPECT_EQ(Calls(), "early stop") << hitsFirst;
+    EXPECT_EQ(manager().running().size(), 0);
+  }
+}
+
 TEST_F(Timeline, AnActionAtRestWakesOnTime) {
   Write("a", 1, TrackOf("Hush", R"(<Event time="0.1" length="0.2"/><Event time="0.9" length="5"/>)"));
   EXPECT_EQ(PlayThrough(1), "+101 -301 +901 -1000");
