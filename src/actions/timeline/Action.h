@@ -98,7 +98,8 @@ class alignas(kCacheLine) Action : public PooledClassObject {
   void Update();
   /// Sets the clock. Past the length a top-level action stops, and a sub action stays at its end.
   void ForceUpdate(int newTime);
-  /// One pass over the tracks. Does nothing when called by one of the action's own events.
+  /// One pass over the tracks. Does nothing when called by one of the action's own events, or while the manager has
+  /// the action halfway through a frame.
   void Process(int newTime);
   /// Makes the next pass look at every track; for whoever changes a track or an event's times from outside.
   void Wake() { quietUntil_ = kAwake; }
