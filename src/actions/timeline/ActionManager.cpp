@@ -203,6 +203,17 @@ void ActionManager::UpdateLogic(int nDelta) {
   const auto later = [](const Stepping& a, const Stepping& b) { return a.key > b.key; };
   std::sort(steps_.begin(), steps_.end(), before);
   laterRounds_.clear();
+  actionUpdatingList.clear();
+  for (const Stepping& step : steps_) actionUpdatingList.push_back(step.action);
+  const auto fetch = [this](std::size_t from) {
+    if (from >= actionUpdatingList.size()) return;
+    // Their clocks have moved already.
+    lookahead_.Fetch(std::span(actionUpdatingList)
+                         .subspan(from)
+                         .first(std::min(Lookahead::kBatch, actionUpdatingList.size() - from)),
+                     0);
+  };
+  fetch(0);
   const auto upcoming = [&](std::size_t sorted) {
     const std::uint64_t first = sorted < steps_.size() ? steps_[sorted].key : UINT64_MAX;
     return laterRounds_.empty() ? first : std::min(first, laterRounds_.front().key);
@@ -210,6 +221,7 @@ void ActionManager::UpdateLogic(int nDelta) {
   for (std::size_t sorted = 0; sorted < steps_.size() || !laterRounds_.empty();) {
     Stepping next;
     if (sorted < steps_.size() && steps_[sorted].key == upcoming(sorted)) {
+      if (sorted % Lookahead::kBatch == 0) fetch(sorted + Lookahead::kBatch);
       next = steps_[sorted++];
     } else {
       std::pop_heap(laterRounds_.begin(), laterRounds_.end(), later);
