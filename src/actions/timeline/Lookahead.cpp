@@ -7,6 +7,8 @@ namespace game {
 void Lookahead::Fetch(std::span<const ActionHandle> actions, int nDelta) {
   dueActions_.clear();
   for (const ActionHandle handle : actions) {
+    // One that an event stopped in the meantime is not stepped.
+    if (!handle) continue;
     const Action* action = handle.handle();
     if (Later(action->time, nDelta) <= action->quietUntil_) continue;
     dueActions_.push_back(action);
