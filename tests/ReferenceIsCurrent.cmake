@@ -1,7 +1,9 @@
-# Fails when docs/reference.lua no longer says what the class descriptions publish.
-execute_process(COMMAND "${PROGRAM}" OUTPUT_VARIABLE generated RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "gamereference failed: ${result}")
+# Fails when docs/reference.lua no longer says what the class descriptions publish, or what the headers say of it.
+execute_process(COMMAND "${PROGRAM}"
+                COMMAND "${PYTHON}" -B "${WRITER}" --build "${BUILD}"
+                OUTPUT_VARIABLE generated RESULTS_VARIABLE results)
+if(NOT results STREQUAL "0;0")
+  message(FATAL_ERROR "writing the reference failed: ${results}")
 endif()
 file(READ "${REFERENCE}" written)
 if(NOT generated STREQUAL written)

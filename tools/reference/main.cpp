@@ -1,11 +1,15 @@
-// Prints the script reference: what the class descriptions publish, as annotations for the Lua language server.
+// Prints what the class descriptions publish to scripts, as JSON, with the C++ declaration behind each member.
+// reference.py joins it with the headers' names and `///` lines and writes the script reference.
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Client.h"
 #include "engine/meta/Type.h"
@@ -13,93 +17,75 @@
 
 namespace {
 
-constexpr const char* kPreamble = R"(---@meta
--- What scripts can call. Generated from the class descriptions by `./dev reference`; do not edit.
--- Each member is explained in its class's header under src/.
+using nlohmann::json;
 
----@class Beat
----@field Add fun(self: Beat, fn: function, owner?: any)
----@field Remove fun(self: Beat, fn: function, owner?: any)
-
----@type Beat
-UpdateBeat = nil
----@type Beat
-LateUpdateBeat = nil
----@type Beat
-FixedUpdateBeat = nil
-
----@param fn function
----@return thread
-function coroutine.start(fn, ...) end
----@param thread thread?
-function coroutine.stop(thread) end
----@param seconds number?
-function coroutine.wait(seconds) end
----@param frames integer?
-function coroutine.step(frames) end
-function coroutine.waitEndOfFrame() end
----@param operation Engine.Operation?
-function coroutine.await(operation) end
-
-)";
-
-/// Descriptions hold no parameter names, so one is made of the type: "Engine.Vector3?" gives "vector3".
-std::string ParameterName(const std::string& type, std::map<std::string, int>& used) {
-  static const std::map<std::string, std::string> kPlain = {
-      {"any", "value"}, {"boolean", "flag"}, {"function", "fn"}, {"string", "text"}};
-  std::string name = type.substr(0, type.find_first_of("?|[<)"));
-  name.erase(0, name.find_last_of(".(") + 1);
-  if (const auto plain = kPlain.find(name); plain != kPlain.end()) name = plain->second;
-  name[0] = static_cast<char>(std::tolower(name[0]));
-  const int count = ++used[name];
-  return count == 1 ? name : fmt::format("{}_{}", name, count);
+json TypeNames(std::span<const meta::Parameter> parameters) {
+  json names = json::array();
+  for (const meta::Parameter& parameter : parameters) names.push_back(parameter.typeName());
+  return names;
 }
 
-std::string Signature(const meta::Type& owner, const meta::Overload& overload) {
-  std::string text = overload.isStatic ? "" : "self: " + owner.fullName();
-  std::map<std::string, int> used;
-  for (const meta::Parameter& parameter : overload.parameters.subspan(overload.isStatic ? 0 : 1)) {
-    const std::string type = parameter.typeName();
-    text += text.empty() ? "" : ", ";
-    text += type == "..." ? "...: any" : ParameterName(type, used) + ": " + type;
-  }
-  text = "fun(" + text + ')';
-  for (const meta::Parameter& result : overload.results) {
-    text += (&result == overload.results.data() ? ": " : ", ") + result.typeName();
-  }
-  return text;
+void AddDeclared(json& entry, const meta::Declared& declared) {
+  entry["spelling"] = declared.spelling;
+  entry["file"] = declared.describedAt.file;
+  entry["line"] = declared.describedAt.line;
 }
 
-void PrintOperator(const meta::Method& method, const meta::Overload& overload) {
-  static const std::set<std::string> kKnown = {"__add", "__div", "__mul", "__sub", "__unm"};
-  if (!kKnown.contains(method.name) || overload.parameters.front().typeName() != method.owner->fullName()) return;
-  const std::string operand = overload.parameters.size() > 1 ? '(' + overload.parameters[1].typeName() + ')' : "";
-  fmt::print("---@operator {}{}: {}\n", method.name.substr(2), operand, overload.results.front().typeName());
-}
-
-void PrintClass(const meta::Type& type) {
-  fmt::print("\n---@class {}{}\n", type.fullName(), type.base ? " : " + type.base->fullName() : "");
+json ClassEntry(const meta::Type& type) {
+  json entry = {{"name", type.fullName()},
+                {"cpp", type.info ? meta::QualifiedName(*type.info) : ""},
+                {"base", type.base ? json(type.base->fullName()) : json()},
+                {"published", type.published},
+                {"fields", json::array()},
+                {"methods", json::array()}};
   for (const meta::Field& field : type.fields) {
     if (!field.get) continue;
-    const char* notes[2][2] = {{" read-only", ""}, {" static, read-only", " static"}};
-    fmt::print("---@field {} {}{}\n", field.name, field.typeName(), notes[field.isStatic][field.set != nullptr]);
+    json& added = entry["fields"].emplace_back(
+        json{{"name", field.name}, {"type", field.typeName()}, {"static", field.isStatic}, {"readOnly", !field.set}});
+    AddDeclared(added, field.declared);
+  }
+  for (const meta::Method& method : type.methods) {
+    if (method.overloads.empty()) continue;
+    json& added = entry["methods"].emplace_back(json{{"name", method.name}, {"overloads", json::array()}});
+    for (const meta::Overload& overload : method.overloads) {
+      json& signature = added["overloads"].emplace_back(json{{"static", overload.isStatic},
+                                                             {"parameters", TypeNames(overload.parameters)},
+                                                             {"results", TypeNames(overload.results)}});
+      AddDeclared(signature, overload.declared);
+    }
+  }
+  return entry;
+}
+
+/// The names of classes and enumerations in a type's notation, such as "table<Engine.Vector3, Game.UI.Mode?>".
+std::vector<std::string> NamesIn(const std::string& notation) {
+  std::vector<std::string> names;
+  std::string name;
+  for (const char c : notation + ' ') {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.') {
+      name += c;
+    } else if (!name.empty()) {
+      names.push_back(std::exchange(name, {}));
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> NamedTypes(const meta::Type& type) {
+  std::vector<std::string> names;
+  const auto add = [&](const std::string& notation) {
+    for (std::string& name : NamesIn(notation)) names.push_back(std::move(name));
+  };
+  for (const meta::Field& field : type.fields) {
+    if (field.get) add(field.typeName());
   }
   for (const meta::Method& method : type.methods) {
     for (const meta::Overload& overload : method.overloads) {
-      if (method.name.starts_with("__")) {
-        PrintOperator(method, overload);
-      } else {
-        fmt::print("---@field {} {}\n", method.name, Signature(type, overload));
-      }
+      for (const meta::Parameter& parameter : overload.parameters) add(parameter.typeName());
+      for (const meta::Parameter& result : overload.results) add(result.typeName());
     }
   }
-  if (type.published) fmt::print("{} = {{}}\n", type.fullName());
-}
-
-void PrintEnum(const meta::EnumType& type) {
-  fmt::print("\n---@enum {0}\n{0} = {{\n", type.fullName());
-  for (const auto& [name, number] : type.members) fmt::print("  {} = {},\n", name, number);
-  fmt::print("}}\n");
+  return names;
 }
 
 /// Whether scripts can do anything with it that they cannot with its base.
@@ -133,11 +119,36 @@ int main() {
     enums.emplace(type.fullName(), &type);
     noteSpace(type.space);
   }
-
-  fmt::print("{}", kPreamble);
-  for (const std::string& space : spaces) {
-    if (!classes.contains(space)) fmt::print("{} = {{}}\n", space);
+  // A class or enumeration that a member names is listed too, so that every type in the reference is defined.
+  std::map<std::string, const meta::Type*> allClasses;
+  std::map<std::string, const meta::EnumType*> allEnums;
+  for (const meta::Type& type : meta::AllTypes()) allClasses.emplace(type.fullName(), &type);
+  for (const meta::EnumType& type : meta::AllEnums()) allEnums.emplace(type.fullName(), &type);
+  std::vector<const meta::Type*> unread;
+  for (const auto& entry : classes) unread.push_back(entry.second);
+  while (!unread.empty()) {
+    const meta::Type* type = unread.back();
+    unread.pop_back();
+    for (const std::string& name : NamedTypes(*type)) {
+      if (const auto found = allEnums.find(name); found != allEnums.end()) enums.emplace(name, found->second);
+      const auto found = allClasses.find(name);
+      if (found == allClasses.end()) continue;
+      for (const meta::Type* level : found->second->lineage) {
+        if (classes.emplace(level->fullName(), level).second) unread.push_back(level);
+      }
+    }
   }
-  for (const auto& entry : classes) PrintClass(*entry.second);
-  for (const auto& entry : enums) PrintEnum(*entry.second);
+
+  json out = {{"spaces", json::array()}, {"classes", json::array()}, {"enums", json::array()}};
+  for (const std::string& space : spaces) {
+    if (!classes.contains(space)) out["spaces"].push_back(space);
+  }
+  for (const auto& entry : classes) out["classes"].push_back(ClassEntry(*entry.second));
+  for (const auto& [name, type] : enums) {
+    out["enums"].push_back({{"name", name},
+                            {"published", type->published},
+                            {"cpp", type->info ? meta::QualifiedName(*type->info) : ""},
+                            {"members", type->members}});
+  }
+  fmt::print("{}\n", out.dump());
 }

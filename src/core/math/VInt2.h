@@ -25,7 +25,7 @@ struct VInt2 : FixedPointScale {
   int y = 0;
 
   constexpr VInt2() = default;
-  constexpr VInt2(int atX, int atY) : x(atX), y(atY) {}
+  constexpr VInt2(int x, int y) : x(x), y(y) {}
   explicit VInt2(engine::Vector2 units) : x(ToThousandths(units.x)), y(ToThousandths(units.y)) {}
   explicit operator engine::Vector2() const { return {FromThousandths(x), FromThousandths(y)}; }
 

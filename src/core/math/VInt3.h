@@ -24,7 +24,7 @@ struct VInt3 : FixedPointScale {
   int z = 0;
 
   constexpr VInt3() = default;
-  constexpr VInt3(int atX, int atY, int atZ) : x(atX), y(atY), z(atZ) {}
+  constexpr VInt3(int x, int y, int z) : x(x), y(y), z(z) {}
   explicit VInt3(engine::Vector3 v) : x(ToThousandths(v.x)), y(ToThousandths(v.y)), z(ToThousandths(v.z)) {}
 
   constexpr engine::Vector3 vec3() const { return {FromThousandths(x), FromThousandths(y), FromThousandths(z)}; }

@@ -16,7 +16,7 @@ struct Color {
   float a = 0;
 
   constexpr Color() = default;
-  constexpr Color(float atR, float atG, float atB, float atA = 1) : r(atR), g(atG), b(atB), a(atA) {}
+  constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
   constexpr explicit Color(Vector4 v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
   constexpr explicit operator Vector4() const { return {r, g, b, a}; }
 
@@ -58,8 +58,7 @@ struct Color32 {
   std::uint8_t a = 0;
 
   constexpr Color32() = default;
-  constexpr Color32(std::uint8_t atR, std::uint8_t atG, std::uint8_t atB, std::uint8_t atA = 255)
-      : r(atR), g(atG), b(atB), a(atA) {}
+  constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) : r(r), g(g), b(b), a(a) {}
   /// Clamps and rounds each channel.
   constexpr explicit Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
   constexpr explicit operator Color() const { return {FromByte(r), FromByte(g), FromByte(b), FromByte(a)}; }

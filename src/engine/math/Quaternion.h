@@ -12,7 +12,7 @@ struct Quaternion {
   float w = 1;
 
   constexpr Quaternion() = default;
-  constexpr Quaternion(float atX, float atY, float atZ, float atW) : x(atX), y(atY), z(atZ), w(atW) {}
+  constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
   static constexpr Quaternion identity() { return {}; }
   /// Turns about z, then x, then y.

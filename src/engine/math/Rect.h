@@ -12,7 +12,7 @@ struct Rect {
   float height = 0;
 
   constexpr Rect() = default;
-  constexpr Rect(float atX, float atY, float w, float h) : x(atX), y(atY), width(w), height(h) {}
+  constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
   constexpr Rect(Vector2 corner, Vector2 extent) : Rect(corner.x, corner.y, extent.x, extent.y) {}
   static constexpr Rect MinMax(Vector2 low, Vector2 high) { return {low, high - low}; }
 

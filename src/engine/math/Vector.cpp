@@ -55,7 +55,7 @@ void Vector3::Describe(meta::Class<Vector3>& c) {
   c.Field<&Vector3::x>("x", Saved | Script);
   c.Field<&Vector3::y>("y", Saved | Script);
   c.Field<&Vector3::z>("z", Saved | Script);
-  c.Static("New", [](float atX, float atY, std::optional<float> atZ) { return Vector3(atX, atY, atZ.value_or(0)); });
+  c.Static("New", [](float x, float y, std::optional<float> z) { return Vector3(x, y, z.value_or(0)); });
   c.Method("__tostring", [](Vector3 v) { return NumbersText({v.x, v.y, v.z}); });
   c.Constant("forward", forward());
   c.Constant("back", back());

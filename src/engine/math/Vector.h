@@ -91,7 +91,7 @@ struct Vector2 : VectorOperations<Vector2> {
   float y = 0;
 
   constexpr Vector2() = default;
-  constexpr Vector2(float atX, float atY) : x(atX), y(atY) {}
+  constexpr Vector2(float x, float y) : x(x), y(y) {}
 
   static constexpr Vector2 up() { return {0, 1}; }
   static constexpr Vector2 down() { return {0, -1}; }
@@ -117,8 +117,8 @@ struct Vector3 : VectorOperations<Vector3> {
   float z = 0;
 
   constexpr Vector3() = default;
-  constexpr Vector3(float atX, float atY, float atZ) : x(atX), y(atY), z(atZ) {}
-  constexpr explicit Vector3(Vector2 v, float atZ = 0) : x(v.x), y(v.y), z(atZ) {}
+  constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
+  constexpr explicit Vector3(Vector2 v, float z = 0) : x(v.x), y(v.y), z(z) {}
   constexpr explicit operator Vector2() const { return {x, y}; }
 
   static constexpr Vector3 up() { return {0, 1, 0}; }
@@ -148,9 +148,9 @@ struct Vector4 : VectorOperations<Vector4> {
   float w = 0;
 
   constexpr Vector4() = default;
-  constexpr Vector4(float atX, float atY, float atZ, float atW) : x(atX), y(atY), z(atZ), w(atW) {}
+  constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
   constexpr explicit Vector4(Vector2 v) : x(v.x), y(v.y) {}
-  constexpr explicit Vector4(Vector3 v, float atW = 0) : x(v.x), y(v.y), z(v.z), w(atW) {}
+  constexpr explicit Vector4(Vector3 v, float w = 0) : x(v.x), y(v.y), z(v.z), w(w) {}
   constexpr explicit operator Vector2() const { return {x, y}; }
   constexpr explicit operator Vector3() const { return {x, y, z}; }
 

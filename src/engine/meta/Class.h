@@ -62,34 +62,34 @@ class Class {
 
   /// The result takes attributes: `c.Field<&Move::target>("target", Saved).With(ObjectTemplate{})`.
   template <auto Member, class Uses>
-  Attributes& Field(std::string_view name, Uses) {
-    return AddField<detail::FieldAccess<T, Member>, Uses>(name);
+  Attributes& Field(std::string_view name, Uses, Place where = Place::Here()) {
+    return AddField<detail::FieldAccess<T, Member>, Uses>(name, {detail::SpellingOf<Member>(), where});
   }
 
   template <auto Getter, auto Setter, class Uses>
-  Attributes& Property(std::string_view name, Uses) {
-    return AddField<detail::PropertyAccess<T, Getter, Setter>, Uses>(name);
+  Attributes& Property(std::string_view name, Uses, Place where = Place::Here()) {
+    return AddField<detail::PropertyAccess<T, Getter, Setter>, Uses>(name, {detail::SpellingOf<Getter>(), where});
   }
   template <class Uses, class Getter, class Setter>
-  Attributes& Property(std::string_view name, Uses uses, Getter, Setter) {
-    return Property<detail::kFunctionOf<Getter>, detail::kFunctionOf<Setter>>(name, uses);
+  Attributes& Property(std::string_view name, Uses uses, Getter, Setter, Place where = Place::Here()) {
+    return Property<detail::kFunctionOf<Getter>, detail::kFunctionOf<Setter>>(name, uses, where);
   }
 
   /// A property that scripts only read.
   template <auto Getter>
-  void Property(std::string_view name) {
-    Property<Getter, nullptr>(name, Script | ReadOnly);
+  void Property(std::string_view name, Place where = Place::Here()) {
+    Property<Getter, nullptr>(name, Script | ReadOnly, where);
   }
   template <class Getter>
-  void Property(std::string_view name, Getter) {
-    Property<detail::kFunctionOf<Getter>>(name);
+  void Property(std::string_view name, Getter, Place where = Place::Here()) {
+    Property<detail::kFunctionOf<Getter>>(name, where);
   }
 
   /// Names that begin with two underscores, such as "__add", are a record's operators.
   template <auto F, class Uses = Use<2>>
-  void Method(std::string_view name, Uses = {}) {
+  void Method(std::string_view name, Uses = {}, Place where = Place::Here()) {
     using Signature = detail::SignatureOf<T, F>;
-    if constexpr (Uses::Has(Script)) AddOverload<F>(name, false);
+    if constexpr (Uses::Has(Script)) AddOverload<F>(name, false, where);
     if constexpr (Uses::Has(ByName) || (lua::ObjectClass<T> && Signature::kArity == 1 && Signature::kGivesNothing)) {
       static_assert(Signature::kArity <= 2, "a method called by name takes one parameter at most");
       meta::Method& method = type_.AddMethod(name);
@@ -100,55 +100,58 @@ class Class {
     }
   }
   template <class F>
-  void Method(std::string_view name, F) {
-    Method<detail::kFunctionOf<F>>(name);
+  void Method(std::string_view name, F, Place where = Place::Here()) {
+    Method<detail::kFunctionOf<F>>(name, Script, where);
   }
 
   template <auto F>
-  void Static(std::string_view name) {
-    AddOverload<F>(name, true);
+  void Static(std::string_view name, Place where = Place::Here()) {
+    AddOverload<F>(name, true, where);
   }
   template <class F>
-  void Static(std::string_view name, F) {
-    Static<detail::kFunctionOf<F>>(name);
+  void Static(std::string_view name, F, Place where = Place::Here()) {
+    Static<detail::kFunctionOf<F>>(name, where);
   }
 
   /// Publishes `New(args...)`. An object made so lives for as long as it is held.
   template <class... Args>
-  void Constructor() {
-    Static<&Construct<Args...>>("New");
+  void Constructor(Place where = Place::Here()) {
+    Static<&Construct<Args...>>("New", where);
   }
 
   /// Without a setter scripts only read it.
   template <auto Getter, auto Setter = nullptr>
-  void StaticProperty(std::string_view name) {
+  void StaticProperty(std::string_view name, Place where = Place::Here()) {
     using Convert = detail::ConvertOf<decltype(Getter())>;
-    meta::Field& field = AddStatic(name, &Convert::Name, [](lua_State* L, void*) { Convert::Push(L, Getter()); });
+    meta::Field& field = AddStatic(name, &Convert::Name, [](lua_State* L, void*) { Convert::Push(L, Getter()); },
+                                   {detail::SpellingOf<Getter>(), where});
     if constexpr (!std::is_null_pointer_v<decltype(Setter)>) {
       using Given = detail::ConvertOf<typename detail::SignatureOf<T, Setter>::Last>;
       field.set = [](lua_State* L, void*, int index) { Setter(Given::Get(L, index)); };
     }
   }
   template <class Getter>
-  void StaticProperty(std::string_view name, Getter) {
-    StaticProperty<detail::kFunctionOf<Getter>>(name);
+  void StaticProperty(std::string_view name, Getter, Place where = Place::Here()) {
+    StaticProperty<detail::kFunctionOf<Getter>>(name, where);
   }
   template <class Getter, class Setter>
-  void StaticProperty(std::string_view name, Getter, Setter) {
-    StaticProperty<detail::kFunctionOf<Getter>, detail::kFunctionOf<Setter>>(name);
+  void StaticProperty(std::string_view name, Getter, Setter, Place where = Place::Here()) {
+    StaticProperty<detail::kFunctionOf<Getter>, detail::kFunctionOf<Setter>>(name, where);
   }
 
   /// A static variable that scripts read and write as they do a field; `Access()` gives a reference to it.
   template <auto Access>
-  void StaticField(std::string_view name) {
+  void StaticField(std::string_view name, Place where = Place::Here()) {
     using Convert = detail::ConvertOf<decltype(Access())>;
-    meta::Field& field = AddStatic(name, &Convert::Name, [](lua_State* L, void*) { Convert::Push(L, Access()); });
+    meta::Field& field = AddStatic(name, &Convert::Name, [](lua_State* L, void*) { Convert::Push(L, Access()); },
+                                   {detail::SpellingOf<Access>(), where});
     field.set = [](lua_State* L, void*, int index) { detail::AssignFromLua(L, index, Access()); };
   }
 
   template <class V>
-  void Constant(std::string_view name, V value) {
-    AddStatic(name, &lua::Convert<V>::Name, [value](lua_State* L, void*) { lua::Convert<V>::Push(L, value); });
+  void Constant(std::string_view name, V value, Place where = Place::Here()) {
+    AddStatic(name, &lua::Convert<V>::Name, [value](lua_State* L, void*) { lua::Convert<V>::Push(L, value); },
+              {{}, where});
   }
 
  private:
@@ -162,10 +165,11 @@ class Class {
   }
 
   template <class Access, class Uses>
-  meta::Field& AddField(std::string_view name) {
+  meta::Field& AddField(std::string_view name, const Declared& declared) {
     const meta::Field::Saving* saved = nullptr;
     if constexpr (Uses::Has(Saved)) saved = &detail::Saving<Access>::kTable;
     meta::Field& field = type_.AddField(name, saved);
+    field.declared = declared;
     if constexpr (Uses::Has(Script)) {
       field.typeName = &detail::ConvertOf<decltype(Access::Get(nullptr))>::Name;
       field.get = &detail::PushMember<Access>;
@@ -178,8 +182,10 @@ class Class {
     return field;
   }
 
-  meta::Field& AddStatic(std::string_view name, std::string (*typeName)(), decltype(meta::Field::get) get) {
+  meta::Field& AddStatic(std::string_view name, std::string (*typeName)(), decltype(meta::Field::get) get,
+                         const Declared& declared) {
     meta::Field& field = type_.AddField(name, nullptr);
+    field.declared = declared;
     field.isStatic = true;
     field.typeName = typeName;
     field.get = std::move(get);
@@ -187,10 +193,11 @@ class Class {
   }
 
   template <auto F>
-  void AddOverload(std::string_view name, bool isStatic) {
+  void AddOverload(std::string_view name, bool isStatic, Place where) {
     using Signature = detail::SignatureOf<T, F>;
-    type_.AddMethod(name).overloads.push_back(
+    Overload& overload = type_.AddMethod(name).overloads.emplace_back(
         Signature::template Bind<F>(std::make_integer_sequence<int, Signature::kArity>(), isStatic));
+    overload.declared = {detail::SpellingOf<F>(), where};
   }
 
   Type& type_;

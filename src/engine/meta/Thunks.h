@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -43,6 +45,29 @@ struct FunctionOf<Lambda, R (*)(Args...)> {
 /// A lambda without captures as a function that can be a template argument.
 template <class Lambda>
 inline constexpr auto kFunctionOf = &FunctionOf<Lambda>::Call;
+
+template <auto F, class Pointer = decltype(F)>
+constexpr const char* RawSpelling() {
+  return __PRETTY_FUNCTION__;  // "... [with auto F = &game::X::F; Pointer = void (game::X::*)(int)]"
+}
+
+/// `Declared::spelling` for `F`, cut out of the compiler's name for a function at compile time, so that the binary
+/// holds only that. A lambda's spelling names no declaration, so it is left out.
+template <auto F>
+inline constexpr auto kSpelling = [] {
+  constexpr std::string_view raw = RawSpelling<F>();
+  constexpr std::size_t from = raw.find("F = ") + 4;
+  constexpr std::string_view cut = raw.substr(from, raw.rfind(']') - from);
+  constexpr std::string_view text = cut.find("<lambda") == std::string_view::npos ? cut : "<lambda>";
+  std::array<char, text.size()> chars{};
+  for (std::size_t i = 0; i < text.size(); ++i) chars[i] = text[i];
+  return chars;
+}();
+
+template <auto F>
+constexpr std::string_view SpellingOf() {
+  return {kSpelling<F>.data(), kSpelling<F>.size()};
+}
 
 template <class... T>
 inline constexpr std::array<Parameter, sizeof...(T)> kParameters{Parameter{&ConvertOf<T>::Is, &ConvertOf<T>::Name}...};

@@ -118,18 +118,23 @@ const std::deque<Type>& AllTypes() { return TheRegistry().types; }
 
 const std::deque<EnumType>& AllEnums() { return TheRegistry().enums; }
 
-std::string SimpleName(const std::type_info& info) {
+std::string QualifiedName(const std::type_info& info) {
   const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr),
                                                          std::free);
-  const std::string_view name = demangled ? demangled.get() : info.name();
+  return demangled ? demangled.get() : info.name();
+}
+
+std::string SimpleName(const std::type_info& info) {
+  std::string name = QualifiedName(info);
   const std::size_t scope = name.rfind("::", name.find('<'));
-  return std::string(scope == std::string_view::npos ? name : name.substr(scope + 2));
+  return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 Type& AddType(const std::type_info& info, const Type* base) {
   Type& type = TheRegistry().types.emplace_back();
   TheRegistry().byInfo.emplace(info, &type);
   type.name = SimpleName(info);
+  type.info = &info;
   if (base) {
     type.base = base;
     type.lineage = base->lineage;
@@ -142,6 +147,7 @@ Type& AddType(const std::type_info& info, const Type* base) {
 EnumType& AddEnum(const std::type_info& info) {
   EnumType& type = TheRegistry().enums.emplace_back();
   type.name = SimpleName(info);
+  type.info = &info;
   return type;
 }
 

@@ -56,6 +56,8 @@ struct Named {
   std::string name;
   std::string space;
   bool published = false;
+  /// The C++ type.
+  const std::type_info* info = nullptr;
 
   std::string fullName() const { return space.empty() ? name : space + '.' + name; }
 };
@@ -79,10 +81,31 @@ struct Parameter {
   std::string (*typeName)();
 };
 
+/// Where a call stands in the sources. As a default argument, `Place where = Place::Here()` is the caller's.
+/// (`std::source_location` would serve, but the clang tools of `./dev lint` do not have it.)
+struct Place {
+  const char* file;
+  unsigned line;
+
+  static constexpr Place Here(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
+
+/// Where the C++ declaration behind a published member stands; only the script reference reads it.
+struct Declared {
+  /// The compiler's words for the member, its getter or its function, and then their type:
+  /// "&game::UISlider::SetValue; Pointer = void (game::UISlider::*)(float)". A lambda is "<lambda>", a constant empty.
+  std::string_view spelling;
+  /// The call in the description that published it.
+  Place describedAt;
+};
+
 /// A field or property.
 struct Field : Attributes {
   std::string name;
   bool isStatic = false;
+  Declared declared;
 
   /// Set when saved. Enumerations count as `int` in `valueType`, `assign` and `fetch`.
   struct Saving {
@@ -131,6 +154,7 @@ struct Overload {
   std::span<const Parameter> results;
   bool isStatic;
   bool isVariadic;
+  Declared declared;
 };
 
 /// One signature of a method that an event of scene data may call: with no argument, or with one.
@@ -233,6 +257,8 @@ std::vector<const Type*> TypesWith() {
   return found;
 }
 
+/// A C++ type's name with its namespaces, as the compiler spells it.
+std::string QualifiedName(const std::type_info& info);
 /// A C++ type's name without its namespaces.
 std::string SimpleName(const std::type_info& info);
 

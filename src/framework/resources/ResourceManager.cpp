@@ -334,9 +334,10 @@ void ResourceManager::Describe(Description& c) {
     self.PreloadScenePrefabAsyn(sceneName, Counted(std::move(func)));
   });
   c.Method<&ResourceManager::LoadSceneAsyn>("LoadSceneAsyn");
-  c.Method("UnloadAssetBundle", [](ResourceManager& self, std::string_view abName, std::optional<bool> /*isThorough*/) {
-    self.UnloadAssetBundle(abName);
-  });
+  c.Method("UnloadAssetBundle",
+           [](ResourceManager& self, std::string_view abName, [[maybe_unused]] std::optional<bool> isThorough) {
+             self.UnloadAssetBundle(abName);
+           });
   c.Method<&ResourceManager::SafeUnloadAssetBundle>("SafeUnloadAssetBundle");
   c.Method<&ResourceManager::UnloadUselessAssetBundles>("UnloadUselessAssetBundles");
   c.Method<&ResourceManager::UnloadAssetBundleImmediately>("UnloadAssetBundleImmediately");

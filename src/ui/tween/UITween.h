@@ -27,7 +27,7 @@ class UITween : public engine::Component, public WindowReporter {
   bool playOnStart = false;
 
   /// Jumps to the start of that direction and runs from there. An earlier play that still runs is not stopped.
-  virtual void Play(bool /*forward*/) {}
+  virtual void Play([[maybe_unused]] bool forward) {}
   /// Ends the current play quietly and, in most kinds, goes back to the start.
   virtual void ToInit() { UITween::Kill(false); }
   /// With `complete` the current play first jumps to its end and reports its finish.

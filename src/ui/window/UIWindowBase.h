@@ -29,9 +29,9 @@ class UIWindowBase : public engine::Component {
   std::string abName;
 
   virtual void Init();
-  virtual void OnEvent(WindowEvent /*param*/) {}
+  virtual void OnEvent([[maybe_unused]] WindowEvent param) {}
   virtual void Dispose() {}
-  virtual void PlayTouchEffect(engine::Vector2 /*touchpos*/, int /*touchType*/) {}
+  virtual void PlayTouchEffect([[maybe_unused]] engine::Vector2 touchpos, [[maybe_unused]] int touchType) {}
 
   bool Visible() const { return gameObject().activeSelf(); }
   /// Runs the show or hide hook, also when nothing changes.

@@ -13,7 +13,7 @@ class MainCity : public BaseLuaMgr {
   Ref<MainCityCamera> mMainCityCamera;
 
   /// Only kept for scripts.
-  void SelectBuilding(Transform* /*building*/) {}
+  void SelectBuilding([[maybe_unused]] Transform* building) {}
 
   void Start() override;
   void Update() override;

@@ -6,6 +6,7 @@ namespace {
 
 using support::TakeLogged;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -76,6 +77,25 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
        }) {
     EXPECT_TRUE(Lua<bool>(truth)) << truth;
   }
+}
+
+// The script reference finds each member's C++ declaration, and the lambdas in the describing call, through these.
+TEST_F(BindingTest, EachMemberKnowsItsDeclarationAndTheCallThatPublishedIt) {
+  const meta::Type& purse = meta::TypeOf<Purse>();
+  const meta::Declared& total = purse.FindField("total")->declared;
+  const meta::Declared& split = purse.FindMethod("Split")->overloads.front().declared;
+  const meta::Declared& grow = purse.FindMethod("Grow")->overloads.front().declared;
+  EXPECT_THAT(total.spelling, StartsWith("&engine::{anonymous}::Purse::total; Pointer = "));
+  EXPECT_THAT(split.spelling, StartsWith("&engine::{anonymous}::Purse::Split; Pointer = std::tuple<bool, "));
+  EXPECT_THAT(split.spelling, HasSubstr("(engine::{anonymous}::Purse::*)(int, std::optional<"));
+  EXPECT_EQ(grow.spelling, "<lambda>");
+  EXPECT_THAT(purse.FindMethod("New")->overloads.front().declared.spelling, HasSubstr("::Construct"));
+  EXPECT_EQ(purse.FindField("Currency")->declared.spelling, "");
+
+  EXPECT_THAT(split.describedAt.file, EndsWith("BindingTest.cpp"));
+  EXPECT_EQ(total.describedAt.line + 7, split.describedAt.line);
+  EXPECT_EQ(split.describedAt.line + 1, grow.describedAt.line);
+  EXPECT_EQ(split.describedAt.line + 5, purse.FindField("limit")->declared.describedAt.line);
 }
 
 TEST_F(BindingTest, WrongUseRaisesAnErrorThatNamesTheMember) {
