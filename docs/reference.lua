@@ -226,56 +226,56 @@ ClientFramework.EventTriggerListener = {}
 ---@return ClientFramework.EventTriggerListener
 function ClientFramework.EventTriggerListener.Get(go) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnPointerEnter(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnPointerEnter(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnPointerExit(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnPointerExit(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnPointerDown(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnPointerDown(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnPointerUp(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnPointerUp(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnPointerClick(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnPointerClick(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnInitializePotentialDrag(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnInitializePotentialDrag(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnBeginDrag(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnBeginDrag(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnDrag(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnDrag(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnEndDrag(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnEndDrag(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnDrop(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnDrop(eventData) end
 
----@param data Engine.PointerEventData?
-function ClientFramework.EventTriggerListener:OnScroll(data) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.EventTriggerListener:OnScroll(eventData) end
 
----@param data Engine.BaseEventData?
-function ClientFramework.EventTriggerListener:OnUpdateSelected(data) end
+---@param eventData Engine.BaseEventData?
+function ClientFramework.EventTriggerListener:OnUpdateSelected(eventData) end
 
----@param data Engine.BaseEventData?
-function ClientFramework.EventTriggerListener:OnSelect(data) end
+---@param eventData Engine.BaseEventData?
+function ClientFramework.EventTriggerListener:OnSelect(eventData) end
 
----@param data Engine.BaseEventData?
-function ClientFramework.EventTriggerListener:OnDeselect(data) end
+---@param eventData Engine.BaseEventData?
+function ClientFramework.EventTriggerListener:OnDeselect(eventData) end
 
----@param data Engine.AxisEventData?
-function ClientFramework.EventTriggerListener:OnMove(data) end
+---@param eventData Engine.AxisEventData?
+function ClientFramework.EventTriggerListener:OnMove(eventData) end
 
----@param data Engine.BaseEventData?
-function ClientFramework.EventTriggerListener:OnSubmit(data) end
+---@param eventData Engine.BaseEventData?
+function ClientFramework.EventTriggerListener:OnSubmit(eventData) end
 
----@param data Engine.BaseEventData?
-function ClientFramework.EventTriggerListener:OnCancel(data) end
+---@param eventData Engine.BaseEventData?
+function ClientFramework.EventTriggerListener:OnCancel(eventData) end
 
 ---@class ClientFramework.EventTriggerListener.AxisEventDelegate
 ClientFramework.EventTriggerListener.AxisEventDelegate = {}
@@ -334,8 +334,8 @@ function ClientFramework.GameManager:CheckResUpdate() end
 ---@field ShowTouchEffect boolean Whether a press on the panel plays the touch effect.
 ClientFramework.LuaBehaviour = {}
 
----@param event Engine.PointerEventData?
-function ClientFramework.LuaBehaviour:OnPointerDown(event) end
+---@param eventData Engine.PointerEventData?
+function ClientFramework.LuaBehaviour:OnPointerDown(eventData) end
 
 --- Three small services for scripts.
 ---@class ClientFramework.LuaHelper
@@ -472,21 +472,21 @@ function ClientFramework.NetworkManager:GetNetReceived() end
 ClientFramework.ObjectPoolManager = {}
 
 --- Each replaces a pool of that name, whose copies stay as they are. Without `everySize` a pool grows by one.
----@param name string
+---@param poolName string
 ---@param initSize integer
 ---@param maxSize integer
 ---@param original Engine.SceneObject
 ---@return ClientFramework.SceneObjectPool?
-function ClientFramework.ObjectPoolManager:CreatePool(name, initSize, maxSize, original) end
+function ClientFramework.ObjectPoolManager:CreatePool(poolName, initSize, maxSize, original) end
 
 --- Each replaces a pool of that name, whose copies stay as they are. Without `everySize` a pool grows by one.
----@param name string
+---@param poolName string
 ---@param initSize integer
 ---@param everySize integer
 ---@param maxSize integer
 ---@param original Engine.SceneObject
 ---@return ClientFramework.SceneObjectPool?
-function ClientFramework.ObjectPoolManager:CreatePool(name, initSize, everySize, maxSize, original) end
+function ClientFramework.ObjectPoolManager:CreatePool(poolName, initSize, everySize, maxSize, original) end
 
 ---@param poolName string
 ---@param initSize integer
@@ -497,19 +497,19 @@ function ClientFramework.ObjectPoolManager:CreatePool(name, initSize, everySize,
 ---@return ClientFramework.SceneObjectPool
 function ClientFramework.ObjectPoolManager:CreatePoolWithRoot(poolName, initSize, everySize, maxSize, original, poolRoot) end
 
----@param name string
+---@param poolName string
 ---@return ClientFramework.SceneObjectPool?
-function ClientFramework.ObjectPoolManager:GetPool(name) end
+function ClientFramework.ObjectPoolManager:GetPool(poolName) end
 
 --- These log an unknown name, an empty pool or a missing object, and change nothing then.
----@param name string
+---@param poolName string
 ---@return Engine.SceneObject?
-function ClientFramework.ObjectPoolManager:Get(name) end
+function ClientFramework.ObjectPoolManager:Get(poolName) end
 
----@param name string
+---@param poolName string
 ---@param go any
 ---@param setParent boolean?
-function ClientFramework.ObjectPoolManager:Release(name, go, setParent) end
+function ClientFramework.ObjectPoolManager:Release(poolName, go, setParent) end
 
 ---@param poolName string
 function ClientFramework.ObjectPoolManager:ReleasePool(poolName) end
@@ -757,9 +757,9 @@ function ClientFramework.SoundManager:SetChannelVolume(type, volume) end
 function ClientFramework.SoundManager:GetSourceAgent(audioType) end
 
 --- A player or an overlay, or null.
----@param objectName string?
+---@param name string?
 ---@return Engine.SceneObject?
-function ClientFramework.SoundManager:GetAudioObject(objectName) end
+function ClientFramework.SoundManager:GetAudioObject(name) end
 
 --- A sound that fails to load is not tried again.
 ---@param id integer
@@ -976,8 +976,8 @@ function ClientFramework.Util.fRandom() end
 ---@return integer
 function ClientFramework.Util.GetSeed() end
 
----@param signedOrNot integer|string
-function ClientFramework.Util.ResetSeed(signedOrNot) end
+---@param seed integer|string
+function ClientFramework.Util.ResetSeed(seed) end
 
 ---@param source string
 ---@return string
@@ -1045,9 +1045,9 @@ function ClientFramework.Util.Uid(uid) end
 
 --- Like `Format`, but missing arguments up to "{5}" read "NULL", and with none at all `format` stays as it is.
 ---@param format string
----@param args any[]?
+---@param paramList any[]?
 ---@return string
-function ClientFramework.Util.StringFormat(format, args) end
+function ClientFramework.Util.StringFormat(format, paramList) end
 
 --- Like `Format`, but missing arguments up to "{5}" read "NULL", and with none at all `format` stays as it is.
 ---@param format string
@@ -4394,17 +4394,17 @@ function Game.Common.Localization.regionCode(id) end
 ---@return string
 function Game.Common.Localization.regionName(code) end
 
----@param code integer
+---@param id integer
 ---@return string
-function Game.Common.Localization.regionName(code) end
+function Game.Common.Localization.regionName(id) end
 
 ---@param code string
 ---@return string
 function Game.Common.Localization.regionFlag(code) end
 
----@param code integer
+---@param id integer
 ---@return string
-function Game.Common.Localization.regionFlag(code) end
+function Game.Common.Localization.regionFlag(id) end
 
 ---@param code string
 ---@return string
@@ -4422,9 +4422,9 @@ function Game.Common.Localization.languageCode(customID) end
 ---@return string
 function Game.Common.Localization.languageName(code) end
 
----@param code integer
+---@param customID integer
 ---@return string
-function Game.Common.Localization.languageName(code) end
+function Game.Common.Localization.languageName(customID) end
 
 ---@param code string
 ---@return string
@@ -5041,8 +5041,8 @@ Game.Logic.GameObjMgr = {}
 ---@return Game.Logic.ActorHandle
 function Game.Logic.GameObjMgr:SpawnActor(rootObj) end
 
----@param actor Game.Logic.ActorHandle
-function Game.Logic.GameObjMgr:AddActor(actor) end
+---@param handle Game.Logic.ActorHandle
+function Game.Logic.GameObjMgr:AddActor(handle) end
 
 ---@param delta integer
 function Game.Logic.GameObjMgr:UpdateLogic(delta) end

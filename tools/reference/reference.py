@@ -118,10 +118,11 @@ class Spelling:
         self.lambda_ = target == "<lambda>"
         self.name = strip_templates(target.lstrip("&")) if target and not self.lambda_ else ""
         self.member = "::*)" in pointer  # a member function, whose instance is not among its parameters
-        self.arity = None
+        self.arity = self.types = None
         pointer = re.sub(r"(\s*(const|noexcept|&|&&))+$", "", pointer)
         if pointer.endswith(")"):
-            self.arity = len(split_top(pointer[opening_of_last_group(pointer) + 1 : -1]))
+            self.types = split_top(pointer[opening_of_last_group(pointer) + 1 : -1])
+            self.arity = len(self.types)
         # Members named in the template arguments, such as the target of a forwarding helper.
         self.targets = [strip_templates(found) for found in re.findall(r"&?((?:[A-Za-z_]\w*::)+[A-Za-z_]\w*)", target)]
         self.targets = [found for found in self.targets if found != self.name][::-1]
@@ -135,6 +136,16 @@ def opening_of_last_group(text):
         if depth == 0:
             return index
     return 0
+
+
+def same_type(spelled, declared):
+    """Whether the compiler's spelling of a parameter's type and libclang's canonical one name the same type, as far
+    as it takes to tell overloads apart."""
+
+    def plain(text):
+        return re.sub(r"\b(const|volatile|struct|class)\b|__cxx11::|[\s&*]", "", strip_templates(text))
+
+    return plain(spelled) == plain(declared)
 
 
 def comment_lines(raw):
@@ -188,14 +199,15 @@ class Index:
             if entry["doc"] or entry["fields"] or key not in self.classes:
                 self.classes[key] = entry
 
-    def function(self, name, arity):
-        """The declaration of `name` with that many parameters. An override takes what it leaves out, names and
-        lines, from the declaration that it overrides."""
+    def function(self, name, arity, types=None):
+        """The declaration of `name` with that many parameters, of types most like `types` where it is overloaded.
+        An override takes what it leaves out, names and lines, from the declaration that it overrides."""
         found = None
         for candidate in self.lineage_names(name):
-            for entry in self.functions.get(candidate, []):
-                if arity is not None and len(entry["params"]) != arity:
-                    continue
+            entries = [e for e in self.functions.get(candidate, []) if arity is None or len(e["params"]) == arity]
+            if types:
+                entries.sort(key=lambda entry: -sum(map(same_type, types, [t for _, t in entry["params"]])))
+            for entry in entries:
                 if found is None:
                     found = {"params": list(entry["params"]), "doc": entry["doc"]}
                     break
@@ -457,7 +469,7 @@ class Joiner:
         return names, doc
 
     def function(self, spelling, arity, file):
-        found = self.index.function(spelling.name, arity if spelling.arity is None else spelling.arity)
+        found = self.index.function(spelling.name, arity if spelling.arity is None else spelling.arity, spelling.types)
         if found:
             return [name or None for name, _ in found["params"]], found["doc"]
         value = self.index.value(spelling.name)

@@ -121,9 +121,9 @@ AudioSourceAgent* SoundManager::GetSourceAgent(AudioType audioType) const {
   return found != _AudioSources.end() ? found->second.get() : nullptr;
 }
 
-SceneObject* SoundManager::GetAudioObject(std::optional<std::string_view> objectName) const {
-  if (!_AudioRoot || objectName.value_or("").empty()) return nullptr;
-  return _AudioRoot->gameObject().FindChild(*objectName);
+SceneObject* SoundManager::GetAudioObject(std::optional<std::string_view> name) const {
+  if (!_AudioRoot || name.value_or("").empty()) return nullptr;
+  return _AudioRoot->gameObject().FindChild(*name);
 }
 
 AudioClip* SoundManager::GetAudioClip(int id) {

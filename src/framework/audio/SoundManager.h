@@ -63,7 +63,7 @@ class SoundManager : public MonoSingleton<SoundManager> {
   /// The parent of the players and the overlays.
   Ref<Transform> AudioRoot() const { return _AudioRoot; }
   /// A player or an overlay, or null.
-  SceneObject* GetAudioObject(std::optional<std::string_view> objectName) const;
+  SceneObject* GetAudioObject(std::optional<std::string_view> name) const;
 
   /// A sound that fails to load is not tried again.
   engine::AudioClip* GetAudioClip(int id);

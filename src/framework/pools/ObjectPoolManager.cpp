@@ -81,19 +81,19 @@ void ObjectPoolManager::Describe(meta::Class<ObjectPoolManager, MonoSingleton<Ob
   using Self = ObjectPoolManager&;
   using Name = std::string_view;
   c.Publish("ClientFramework");
-  c.Method("CreatePool", [](Self self, Name name, int initSize, int maxSize, SceneObject& original) {
-    return &self.CreatePool(name, initSize, maxSize, original);
+  c.Method("CreatePool", [](Self self, Name poolName, int initSize, int maxSize, SceneObject& original) {
+    return &self.CreatePool(poolName, initSize, maxSize, original);
   });
-  c.Method("CreatePool", [](Self self, Name name, int initSize, int everySize, int maxSize, SceneObject& original) {
-    return &self.CreatePool(name, initSize, everySize, maxSize, original);
+  c.Method("CreatePool", [](Self self, Name poolName, int initSize, int everySize, int maxSize, SceneObject& original) {
+    return &self.CreatePool(poolName, initSize, everySize, maxSize, original);
   });
   c.Method<&ObjectPoolManager::CreatePoolWithRoot>("CreatePoolWithRoot");
-  c.Method("GetPool", [](Self self, Name name) { return self.GetPool(name); });
-  c.Method("Get", [](Self self, Name name) { return self.Get(name); });
+  c.Method("GetPool", [](Self self, Name poolName) { return self.GetPool(poolName); });
+  c.Method("Get", [](Self self, Name poolName) { return self.Get(poolName); });
   // Takes any value, so that a destroyed object gets the warning too.
-  c.Method("Release", [](Self self, Name name, const lua::Value& go, std::optional<bool> setParent) {
+  c.Method("Release", [](Self self, Name poolName, const lua::Value& go, std::optional<bool> setParent) {
     if (!go.isNil() && !go.AsObject<SceneObject>()) throw engine::Error("argument 2: expected Engine.SceneObject");
-    self.Release(name, go.AsObject<SceneObject>(), setParent.value_or(true));
+    self.Release(poolName, go.AsObject<SceneObject>(), setParent.value_or(true));
   });
   c.Method<&ObjectPoolManager::ReleasePool>("ReleasePool");
 }

@@ -52,7 +52,7 @@ void Util::DescribeRandom(meta::Class<Util>& c) {
   });
   c.Static<&fRandom>("fRandom");
   c.Static<&GetSeed>("GetSeed");
-  c.Static("ResetSeed", [](int64_t signedOrNot) { ResetSeed(static_cast<int>(signedOrNot)); });
+  c.Static("ResetSeed", [](int64_t seed) { ResetSeed(static_cast<int>(seed)); });
   c.StaticProperty<&callNum, &setCallNum>("callNum");
 }
 

@@ -114,8 +114,9 @@ void Util::DescribeText(meta::Class<Util>& c) {
   c.Static<&String2Array>("String2Array");
   c.Static<&Uid>("Uid");
   c.Static("StringFormat",
-           [](std::string_view format, const ValueList& args) { return StringFormat(format, Items(args)); });
-  c.Static("StringFormat", [](std::string_view format, const lua::Rest& args) { return StringFormat(format, args); });
+           [](std::string_view format, const ValueList& paramList) { return StringFormat(format, Items(paramList)); });
+  c.Static("StringFormat",
+           [](std::string_view format, const lua::Rest& paramList) { return StringFormat(format, paramList); });
   c.Static<&GetCharWidth>("GetCharWidth");
   c.Static<&RemoveEmoji>("RemoveEmoji");
   c.Static<&RemoveRichText>("RemoveRichText");

@@ -11,7 +11,7 @@ using Listener = EventTriggerListener;
 template <auto List, class Data = engine::PointerEventData>
 void Relay(meta::Class<Listener, engine::EventTrigger>& c, const std::string& event) {
   c.Field<List>("on" + event, Script);
-  c.Method("On" + event, [](Listener& self, Data* data) { (self.*List)(self.gameObject(), data); });
+  c.Method("On" + event, [](Listener& self, Data* eventData) { (self.*List)(self.gameObject(), eventData); });
 }
 
 }  // namespace

@@ -35,25 +35,25 @@ class EventTriggerListener : public engine::EventTrigger {
   /// The object's listener, added when it has none.
   static EventTriggerListener& Get(engine::SceneObject& go) { return go.GetOrAddComponent<EventTriggerListener>(); }
 
-  void OnPointerEnter(engine::PointerEventData& data) override { onPointerEnter(gameObject(), &data); }
-  void OnPointerExit(engine::PointerEventData& data) override { onPointerExit(gameObject(), &data); }
-  void OnPointerDown(engine::PointerEventData& data) override { onPointerDown(gameObject(), &data); }
-  void OnPointerUp(engine::PointerEventData& data) override { onPointerUp(gameObject(), &data); }
-  void OnPointerClick(engine::PointerEventData& data) override { onPointerClick(gameObject(), &data); }
-  void OnInitializePotentialDrag(engine::PointerEventData& data) override {
-    onInitializePotentialDrag(gameObject(), &data);
+  void OnPointerEnter(engine::PointerEventData& eventData) override { onPointerEnter(gameObject(), &eventData); }
+  void OnPointerExit(engine::PointerEventData& eventData) override { onPointerExit(gameObject(), &eventData); }
+  void OnPointerDown(engine::PointerEventData& eventData) override { onPointerDown(gameObject(), &eventData); }
+  void OnPointerUp(engine::PointerEventData& eventData) override { onPointerUp(gameObject(), &eventData); }
+  void OnPointerClick(engine::PointerEventData& eventData) override { onPointerClick(gameObject(), &eventData); }
+  void OnInitializePotentialDrag(engine::PointerEventData& eventData) override {
+    onInitializePotentialDrag(gameObject(), &eventData);
   }
-  void OnBeginDrag(engine::PointerEventData& data) override { onBeginDrag(gameObject(), &data); }
-  void OnDrag(engine::PointerEventData& data) override { onDrag(gameObject(), &data); }
-  void OnEndDrag(engine::PointerEventData& data) override { onEndDrag(gameObject(), &data); }
-  void OnDrop(engine::PointerEventData& data) override { onDrop(gameObject(), &data); }
-  void OnScroll(engine::PointerEventData& data) override { onScroll(gameObject(), &data); }
-  void OnUpdateSelected(engine::BaseEventData& data) override { onUpdateSelected(gameObject(), &data); }
-  void OnSelect(engine::BaseEventData& data) override { onSelect(gameObject(), &data); }
-  void OnDeselect(engine::BaseEventData& data) override { onDeselect(gameObject(), &data); }
-  void OnMove(engine::AxisEventData& data) override { onMove(gameObject(), &data); }
-  void OnSubmit(engine::BaseEventData& data) override { onSubmit(gameObject(), &data); }
-  void OnCancel(engine::BaseEventData& data) override { onCancel(gameObject(), &data); }
+  void OnBeginDrag(engine::PointerEventData& eventData) override { onBeginDrag(gameObject(), &eventData); }
+  void OnDrag(engine::PointerEventData& eventData) override { onDrag(gameObject(), &eventData); }
+  void OnEndDrag(engine::PointerEventData& eventData) override { onEndDrag(gameObject(), &eventData); }
+  void OnDrop(engine::PointerEventData& eventData) override { onDrop(gameObject(), &eventData); }
+  void OnScroll(engine::PointerEventData& eventData) override { onScroll(gameObject(), &eventData); }
+  void OnUpdateSelected(engine::BaseEventData& eventData) override { onUpdateSelected(gameObject(), &eventData); }
+  void OnSelect(engine::BaseEventData& eventData) override { onSelect(gameObject(), &eventData); }
+  void OnDeselect(engine::BaseEventData& eventData) override { onDeselect(gameObject(), &eventData); }
+  void OnMove(engine::AxisEventData& eventData) override { onMove(gameObject(), &eventData); }
+  void OnSubmit(engine::BaseEventData& eventData) override { onSubmit(gameObject(), &eventData); }
+  void OnCancel(engine::BaseEventData& eventData) override { onCancel(gameObject(), &eventData); }
 
   static void Describe(meta::Class<EventTriggerListener, EventTrigger>& c);
 };

@@ -102,8 +102,8 @@ void LuaBehaviour::Describe(meta::Class<LuaBehaviour, UIWindowBase>& c) {
   c.Field<&LuaBehaviour::m_injectionObjs>("m_injectionObjs", Saved | Script);
   c.Field<&LuaBehaviour::m_injectionStrings>("m_injectionStrings", Saved | Script);
   c.Field<&LuaBehaviour::ShowTouchEffect>("ShowTouchEffect", Saved | Script);
-  c.Method("OnPointerDown", [](LuaBehaviour& panel, engine::PointerEventData* event) {
-    if (event) panel.OnPointerDown(*event);
+  c.Method("OnPointerDown", [](LuaBehaviour& panel, engine::PointerEventData* eventData) {
+    if (eventData) panel.OnPointerDown(*eventData);
   });
 }
 

@@ -64,10 +64,10 @@ ActorHandle GameObjMgr::SpawnActor(SceneObject* rootObj) {
   return actor;
 }
 
-void GameObjMgr::AddActor(const ActorHandle& actor) {
-  if (!actor) return;
-  GameActors.push_back(actor);
-  actor->isRecycled = false;
+void GameObjMgr::AddActor(const ActorHandle& handle) {
+  if (!handle) return;
+  GameActors.push_back(handle);
+  handle->isRecycled = false;
 }
 
 void GameObjMgr::UpdateLogic(int delta) {

@@ -16,7 +16,7 @@ class GameObjMgr : public Singleton<GameObjMgr>, public IUpdateLogic {
 
   /// Gives the object's `ActorBehaviour` a new record; empty when there is no such component.
   ActorHandle SpawnActor(SceneObject* rootObj);
-  void AddActor(const ActorHandle& actor);
+  void AddActor(const ActorHandle& handle);
 
   void UpdateLogic(int delta) override;
   void SetTimeScale(float speed);
