@@ -95,14 +95,40 @@ bool ReachesScripts(const meta::Type& type) {
          std::any_of(type.methods.begin(), type.methods.end(), [](auto& method) { return !method.overloads.empty(); });
 }
 
+using Classes = std::map<std::string, const meta::Type*>;
+using Enums = std::map<std::string, const meta::EnumType*>;
+
+/// Adds each class and enumeration that a listed member names, so that every type in the reference is defined.
+void AddNamedTypes(Classes& classes, Enums& enums) {
+  Classes allClasses;
+  Enums allEnums;
+  for (const meta::Type& type : meta::AllTypes()) allClasses.emplace(type.fullName(), &type);
+  for (const meta::EnumType& type : meta::AllEnums()) allEnums.emplace(type.fullName(), &type);
+  std::vector<const meta::Type*> unread;
+  unread.reserve(classes.size());
+  for (const auto& entry : classes) unread.push_back(entry.second);
+  while (!unread.empty()) {
+    const meta::Type* type = unread.back();
+    unread.pop_back();
+    for (const std::string& name : NamedTypes(*type)) {
+      if (const auto found = allEnums.find(name); found != allEnums.end()) enums.emplace(name, found->second);
+      const auto found = allClasses.find(name);
+      if (found == allClasses.end()) continue;
+      for (const meta::Type* level : found->second->lineage) {
+        if (classes.emplace(level->fullName(), level).second) unread.push_back(level);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main() {
   const engine::Engine running;
   game::RegisterLayers();
 
-  std::map<std::string, const meta::Type*> classes;
-  std::map<std::string, const meta::EnumType*> enums;
+  Classes classes;
+  Enums enums;
   std::set<std::string> spaces;
   const auto noteSpace = [&](const std::string& space) {
     for (std::size_t end = 0; !space.empty() && end != std::string::npos;) {
@@ -119,25 +145,7 @@ int main() {
     enums.emplace(type.fullName(), &type);
     noteSpace(type.space);
   }
-  // A class or enumeration that a member names is listed too, so that every type in the reference is defined.
-  std::map<std::string, const meta::Type*> allClasses;
-  std::map<std::string, const meta::EnumType*> allEnums;
-  for (const meta::Type& type : meta::AllTypes()) allClasses.emplace(type.fullName(), &type);
-  for (const meta::EnumType& type : meta::AllEnums()) allEnums.emplace(type.fullName(), &type);
-  std::vector<const meta::Type*> unread;
-  for (const auto& entry : classes) unread.push_back(entry.second);
-  while (!unread.empty()) {
-    const meta::Type* type = unread.back();
-    unread.pop_back();
-    for (const std::string& name : NamedTypes(*type)) {
-      if (const auto found = allEnums.find(name); found != allEnums.end()) enums.emplace(name, found->second);
-      const auto found = allClasses.find(name);
-      if (found == allClasses.end()) continue;
-      for (const meta::Type* level : found->second->lineage) {
-        if (classes.emplace(level->fullName(), level).second) unread.push_back(level);
-      }
-    }
-  }
+  AddNamedTypes(classes, enums);
 
   json out = {{"spaces", json::array()}, {"classes", json::array()}, {"enums", json::array()}};
   for (const std::string& space : spaces) {

@@ -63,12 +63,12 @@ class Class {
   /// The result takes attributes: `c.Field<&Move::target>("target", Saved).With(ObjectTemplate{})`.
   template <auto Member, class Uses>
   Attributes& Field(std::string_view name, Uses, Place where = Place::Here()) {
-    return AddField<detail::FieldAccess<T, Member>, Uses>(name, {detail::SpellingOf<Member>(), where});
+    return AddField<detail::FieldAccess<T, Member>, Uses, Member>(name, where);
   }
 
   template <auto Getter, auto Setter, class Uses>
   Attributes& Property(std::string_view name, Uses, Place where = Place::Here()) {
-    return AddField<detail::PropertyAccess<T, Getter, Setter>, Uses>(name, {detail::SpellingOf<Getter>(), where});
+    return AddField<detail::PropertyAccess<T, Getter, Setter>, Uses, Getter>(name, where);
   }
   template <class Uses, class Getter, class Setter>
   Attributes& Property(std::string_view name, Uses uses, Getter, Setter, Place where = Place::Here()) {
@@ -164,13 +164,14 @@ class Class {
     }
   }
 
-  template <class Access, class Uses>
-  meta::Field& AddField(std::string_view name, const Declared& declared) {
+  /// `Declaration` is the member or getter that the script reference looks up.
+  template <class Access, class Uses, auto Declaration>
+  meta::Field& AddField(std::string_view name, Place where) {
     const meta::Field::Saving* saved = nullptr;
     if constexpr (Uses::Has(Saved)) saved = &detail::Saving<Access>::kTable;
     meta::Field& field = type_.AddField(name, saved);
-    field.declared = declared;
     if constexpr (Uses::Has(Script)) {
+      field.declared = {detail::SpellingOf<Declaration>(), where};
       field.typeName = &detail::ConvertOf<decltype(Access::Get(nullptr))>::Name;
       field.get = &detail::PushMember<Access>;
       if constexpr (Uses::Has(NilIsEmpty)) {
