@@ -2007,11 +2007,11 @@ Engine.Device = {}
 ---@class Engine.Event : Engine.Object
 Engine.Event = {}
 
----@param function_ function?
-function Engine.Event:Add(function_) end
+---@param fn function?
+function Engine.Event:Add(fn) end
 
----@param function_ function?
-function Engine.Event:Remove(function_) end
+---@param fn function?
+function Engine.Event:Remove(fn) end
 
 function Engine.Event:Clear() end
 

@@ -36,16 +36,16 @@ void EventBase::Clear() {
   RemoveIf([](const Listener&) { return true; });
 }
 
-void EventBase::AddScript(const lua::Function& function) {
+void EventBase::AddScript(const lua::Function& fn) {
   if (adapt_ == nullptr) throw Error("this event is not open to scripts");
-  if (function) Insert({adapt_(function), std::nullopt, function});
+  if (fn) Insert({adapt_(fn), std::nullopt, fn});
 }
 
-void EventBase::RemoveScript(const lua::Function& function) {
+void EventBase::RemoveScript(const lua::Function& fn) {
   ListenerId last = 0;
   if (empty()) return;
   for (const auto& listener : *listeners_) {
-    if (listener->script == function) last = listener->id;
+    if (listener->script == fn) last = listener->id;
   }
   Remove(last);
 }

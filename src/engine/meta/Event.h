@@ -53,8 +53,8 @@ class EventBase : public Object {
   template <class>
   friend struct lua::Convert;
 
-  void AddScript(const lua::Function& function);
-  void RemoveScript(const lua::Function& function);
+  void AddScript(const lua::Function& fn);
+  void RemoveScript(const lua::Function& fn);
   void ClearScripts();
   void RemoveIf(const std::function<bool(const Listener&)>& leaves);
 
