@@ -427,7 +427,7 @@ function ClientFramework.LuaManager:UnInitLogTips() end
 ClientFramework.LuaSubBehaviour = {}
 
 --- The scripts' side of the game-server connection; see docs/protocols.md. Once a frame it hands what the socket has
---- queued to "NetWork.OnSocket". The queue outlasts a restart, and the manager too.
+--- queued to "NetWork.OnSocket", within a share of the frame. The queue outlasts a restart, and the manager too.
 ---@class ClientFramework.NetworkManager : Game.Helper.MonoSingleton_ClientFramework_NetworkManager
 ClientFramework.NetworkManager = {}
 
@@ -2681,7 +2681,8 @@ Engine.PolygonCollider2D = {}
 
 --- Numbers and texts by key that survive a restart and a kill: they lie in one file of the persistent folder, which is
 --- replaced at the end of every frame that changed them. A key holds one value; read as another kind it gives the
---- fallback, which is zero or empty unless given.
+--- fallback, which is zero or empty unless given. A damaged line of the file is left out with a warning, and the
+--- damaged file is kept beside it, as "preferences.txt.damaged", before it is first replaced.
 ---@class Engine.Preferences
 Engine.Preferences = {}
 
@@ -5501,6 +5502,7 @@ function Game.UI.CellViewSizeDelegate.New(callback) end
 --- A text whose inline tags show as faces, icons, buttons and links. Their items come from `EmojiMgr` in the frame
 --- after each layout; a click on one reaches the window with the tag's id as its `paramID`.
 ---@class Game.UI.Emoji.EmojiText : Engine.Text
+---@field text string
 Game.UI.Emoji.EmojiText = {}
 
 --- The first tag of that type and id, or null.
