@@ -1,6 +1,7 @@
 #include "app/Inventor.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/ranges.h>
 
@@ -84,6 +85,21 @@ const std::vector<const meta::Type*>& Receivers() {
                return managers.contains(level->name);
              });
     });
+    return kinds;
+  }();
+  return receivers;
+}
+
+bool TakesSeveral(const meta::Method* method) {
+  return std::ranges::any_of(method->bindings, [](const meta::Binding* binding) { return binding->takes.size() > 1; });
+}
+
+/// The receivers with a method of several parameters. They are few, and such a method reads a list of arguments.
+const std::vector<const meta::Type*>& ReceiversOfSeveral() {
+  static const std::vector<const meta::Type*> receivers = [] {
+    auto kinds = Receivers();
+    std::erase_if(kinds,
+                  [](const meta::Type* type) { return std::ranges::none_of(BoundMethodsOf(*type), TakesSeveral); });
     return kinds;
   }();
   return receivers;
@@ -207,14 +223,21 @@ std::string Inventor::Call() {
   if (chance_.OneIn(6)) {
     return fmt::format(R"({{"target": {{"ref": "Subject/Image"}}, "method": "SetActive", "argument": {}}})", Bool());
   }
-  const meta::Type& type = *chance_.AnyOf(Receivers());
-  const meta::Method& method = *chance_.AnyOf(BoundMethodsOf(type));
+  const bool several = !ReceiversOfSeveral().empty() && chance_.OneIn(5);
+  const meta::Type& type = *chance_.AnyOf(several ? ReceiversOfSeveral() : Receivers());
+  std::vector<const meta::Method*> methods = BoundMethodsOf(type);
+  if (several) std::erase_if(methods, std::not_fn(TakesSeveral));
+  const meta::Method& method = *chance_.AnyOf(methods);
   const meta::Binding& binding = *chance_.AnyOf(method.bindings);
   std::vector<std::string> keys = {
       fmt::format(R"("target": {{"ref": "Subject/{}"}})", *referredTo_.insert(type.fullName()).first),
       fmt::format(R"("component": "{}")", type.fullName()), fmt::format(R"("method": "{}")", method.name)};
-  // Left out, the argument is the event's own value, when the event has one of that kind.
-  if (binding.takes && !chance_.OneIn(4)) keys.push_back(R"("argument": )" + Value(meta::SimpleName(*binding.takes)));
+  // Left out, the argument of a method of one parameter is the event's own value, when the event has one of that kind.
+  if (binding.takes.size() == 1 && chance_.OneIn(4)) return '{' + Joined(keys) + '}';
+  std::vector<std::string> arguments;
+  for (const std::type_info* takes : binding.takes) arguments.push_back(Value(meta::SimpleName(*takes)));
+  if (arguments.size() == 1) keys.push_back(R"("argument": )" + arguments.front());
+  if (arguments.size() > 1) keys.push_back(R"("argument": [)" + Joined(arguments) + ']');
   return '{' + Joined(keys) + '}';
 }
 

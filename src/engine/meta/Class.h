@@ -27,9 +27,9 @@ inline constexpr Use<1> Saved;
 inline constexpr Use<2> Script;
 /// With `Script`: scripts do not write it.
 inline constexpr Use<4> ReadOnly;
-/// A method with at most one parameter, which events of scene data may call, and `Send` too when that parameter is a
-/// text, int or float. One with neither parameter nor result needs no such mark. The first overload so marked is the
-/// one that `Send` calls.
+/// A method that events of scene data may call, and `Send` too when it has at most one parameter, a text, int or
+/// float. One with neither parameter nor result needs no such mark. The first overload so marked that `Send` can call
+/// is the one it calls.
 inline constexpr Use<8> ByName;
 /// With `Script`, on a text: scripts may write nil, which counts as the empty text.
 inline constexpr Use<16> NilIsEmpty;
@@ -91,7 +91,6 @@ class Class {
     using Signature = detail::SignatureOf<T, F>;
     if constexpr (Uses::Has(Script)) AddOverload<F>(name, false, where);
     if constexpr (Uses::Has(ByName) || (lua::ObjectClass<T> && Signature::kArity == 1 && Signature::kGivesNothing)) {
-      static_assert(Signature::kArity <= 2, "a method called by name takes one parameter at most");
       meta::Method& method = type_.AddMethod(name);
       if constexpr (detail::kSendable<T, F>) {
         if (method.send == nullptr) method.send = &detail::SendTo<T, F>;

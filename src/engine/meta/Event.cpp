@@ -87,25 +87,30 @@ EventBase::Call EventBase::ReadCall(const meta::Source& source, const std::type_
     bindings = method->bindings;
   });
   if (bindings.empty()) throw Error("the key \"method\" is missing");
-  const auto taking = [&](const std::type_info* type) {
-    const auto found = std::ranges::find_if(bindings, [&](const meta::Binding* binding) {
-      return type ? binding->takes && *binding->takes == *type : binding->takes == nullptr;
-    });
-    return found == bindings.end() ? nullptr : *found;
+  const auto found = [&](const auto& fits) {
+    const auto binding = std::ranges::find_if(bindings, fits);
+    return binding == bindings.end() ? nullptr : *binding;
   };
+  const meta::Binding* const withParameters =
+      found([](const meta::Binding* binding) { return !binding->takes.empty(); });
 
   source.WithKey("argument", [&](const meta::Source& argument) {
-    const auto withParameter = std::ranges::find_if(bindings, &meta::Binding::takes);
-    if (withParameter == bindings.end()) throw Error("the method takes no argument");
-    call.binding = *withParameter;
-    call.argument = call.binding->read(argument);
+    if (withParameters == nullptr) throw Error("the method takes no argument");
+    call.binding = withParameters;
+    call.arguments = call.binding->read(argument);
   });
   if (call.binding) return call;
-  if ((call.binding = taking(nullptr))) return call;
-  if (eventValue && (call.binding = taking(eventValue))) {
+  if ((call.binding = found([](const meta::Binding* binding) { return binding->takes.empty(); }))) return call;
+  // Only a method of one parameter can take the event's value; one of several needs its list.
+  call.binding = found([&](const meta::Binding* binding) {
+    return eventValue && binding->takes.size() == 1 && *binding->takes.front() == *eventValue;
+  });
+  if (call.binding) {
     call.takesEventValue = true;
     return call;
   }
+  if (withParameters->takes.size() > 1)
+    throw Error("the method needs its {} arguments as a list", withParameters->takes.size());
   throw Error("the method needs an argument of a kind that the event does not give");
 }
 
@@ -117,7 +122,7 @@ void EventBase::CopyCalls(const EventBase& original, const meta::Remap* remap) {
   auto calls = std::make_shared<std::vector<Call>>(*original.calls_);
   for (Call& call : *calls) {
     call.receiver = (*remap)(call.receiver.get());
-    if (call.argument) call.argument = call.binding->copy(call.argument.get(), *remap);
+    if (call.arguments) call.arguments = call.binding->copy(call.arguments.get(), *remap);
   }
   calls_ = std::move(calls);
 }
@@ -129,8 +134,8 @@ bool EventBase::RunCalls(const void* eventValue) const {
     // Like a listener whose owner ended, a call whose receiver is gone is passed over.
     Object* receiver = call.receiver.get();
     if (receiver == nullptr) continue;
-    const void* argument = call.takesEventValue ? eventValue : call.argument.get();
-    cameThrough &= Guarded([&] { call.binding->call(*receiver, argument); });
+    const void* arguments = call.takesEventValue ? eventValue : call.arguments.get();
+    cameThrough &= Guarded([&] { call.binding->call(*receiver, arguments); });
   }
   return cameThrough;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -21,7 +22,8 @@ class EventBase : public Object {
   void Clear();
 
   /// Reads the calls that scene data binds, a list of `{"target": {"ref": …}, "component": …, "method": …,
-  /// "argument": …}`. `eventValue` is the type in which a call keeps the event's own value, or null when it has none.
+  /// "argument": …}`, whose argument is a list for a method of several parameters. `eventValue` is the type in which a
+  /// call keeps the event's own value, or null when it has none.
   void ReadCalls(const meta::Source& source, const std::type_info* eventValue);
   /// Takes the calls of `original`, which may be this event, with their references led through `remap`.
   void CopyCalls(const EventBase& original, const meta::Remap* remap);
@@ -44,8 +46,8 @@ class EventBase : public Object {
 
   ListenerId Insert(Listener listener);
   Listeners listeners() const { return listeners_; }
-  /// Runs the calls of scene data, each guarded; those that take the event's value get `eventValue`.
-  /// Tells whether every call came through.
+  /// Runs the calls of scene data, each guarded; those that take the event's value get `eventValue`, a one-value
+  /// tuple as their arguments are. Tells whether every call came through.
   bool RunCalls(const void* eventValue) const;
   bool hasCalls() const { return calls_ != nullptr; }
 
@@ -58,12 +60,12 @@ class EventBase : public Object {
   void ClearScripts();
   void RemoveIf(const std::function<bool(const Listener&)>& leaves);
 
-  /// A method of an object of the same tree, with the argument that scene data gives it.
+  /// A method of an object of the same tree, with the arguments that scene data gives it.
   struct Call {
     Ref<Object> receiver;
     const meta::Binding* binding = nullptr;
-    /// Null when the method takes nothing or the event's value.
-    std::shared_ptr<const void> argument;
+    /// The tuple that `binding` takes; null when the method takes nothing or the event's value.
+    std::shared_ptr<const void> arguments;
     bool takesEventValue = false;
   };
   static Call ReadCall(const meta::Source& source, const std::type_info* eventValue);
@@ -84,7 +86,7 @@ struct EventValueOf<A> : std::type_identity<meta::detail::Bound<A>> {};
 
 /// A list of callbacks, run in the order they were added. One that fails is logged and the rest still run; one that
 /// is added meanwhile waits for the next time, and one that is removed meanwhile is skipped. The calls that scene
-/// data binds run first; one that names no argument of a method with a parameter gets the event's own value.
+/// data binds run first; one that names no argument of a method with one parameter gets the event's own value.
 ///
 /// Published as a field, it gives scripts `event:Add(fn)`, `event:Remove(fn)` and `event:Clear()`; assigning a
 /// function or nil to the field replaces the scripts' callbacks.
@@ -109,7 +111,7 @@ class Event : public EventBase {
       if constexpr (std::is_void_v<Value>) {
         cameThrough = RunCalls(nullptr);
       } else {
-        const Value value(args...);
+        const std::tuple<Value> value(args...);
         cameThrough = RunCalls(&value);
       }
     }

@@ -111,6 +111,11 @@ void Source::EachItem(const std::function<void(const Source&)>& visit) const {
   for (std::size_t i = 0; i < value_.size(); ++i) Within(i, [&] { visit(Source(value_[i], resolver_)); });
 }
 
+void Source::EachItem(std::size_t count, const std::function<void(const Source&)>& visit) const {
+  if (value_.is_array() && value_.size() != count) throw Error("expected {} values, got {}", count, value_.size());
+  EachItem(visit);
+}
+
 void Source::EachKey(const std::function<void(const std::string&, const Source&)>& visit) const {
   if (!value_.is_object()) Reject("an object");
   for (const auto& entry : value_.items()) {

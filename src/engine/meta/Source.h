@@ -49,6 +49,8 @@ class Source {
   engine::AssetRef<engine::Object> Reference(const Type& type, bool mayBeAsset) const;
 
   void EachItem(const std::function<void(const Source&)>& visit) const;
+  /// The same for an array that must hold exactly `count` items.
+  void EachItem(std::size_t count, const std::function<void(const Source&)>& visit) const;
   void EachKey(const std::function<void(const std::string& key, const Source&)>& visit) const;
   /// Visits the value of a key if it is there.
   void WithKey(std::string_view key, const std::function<void(const Source&)>& visit) const;

@@ -133,10 +133,12 @@ using HeldBy =
     std::conditional_t<std::is_same_v<std::remove_cvref_t<typename SignatureOf<T, F>::Last>, std::string_view>,
                        std::string, std::remove_cvref_t<typename SignatureOf<T, F>::Last>>;
 
-/// Whether `Send` can call the method: it takes nothing, a text, an int or a float.
+/// Whether `Send` can call the method: it takes nothing, or one text, int or float.
 template <class T, auto F>
-inline constexpr bool kSendable = SignatureOf<T, F>::kArity == 1 || std::is_same_v<HeldBy<T, F>, int> ||
-                                  std::is_same_v<HeldBy<T, F>, float> || std::is_same_v<HeldBy<T, F>, std::string>;
+inline constexpr bool kSendable = SignatureOf<T, F>::kArity == 1 ||
+                                  (SignatureOf<T, F>::kArity == 2 &&
+                                   (std::is_same_v<HeldBy<T, F>, int> || std::is_same_v<HeldBy<T, F>, float> ||
+                                    std::is_same_v<HeldBy<T, F>, std::string>));
 
 /// A call by name. A missing argument, or one of another kind, is passed as zero or an empty text.
 template <class T, auto F>
@@ -171,14 +173,15 @@ void AssignFromLua(lua_State* L, int index, Value& variable) {
   }
 }
 
-/// The type in which a call of scene data keeps its argument for a parameter `P`: an object parameter keeps a
-/// reference, which may also hold an asset.
+/// Whether a parameter demands an object, which a call of scene data keeps as a reference that may also hold an asset.
+template <class P>
+concept ObjectParameter = std::is_reference_v<P> && lua::ObjectClass<std::remove_cvref_t<P>>;
+
+/// The type in which a call of scene data keeps its argument for a parameter `P`.
 template <class P>
 struct BoundOf : Kept<std::remove_cvref_t<P>> {};
-template <class P>
-requires std::is_reference_v<P> && lua::ObjectClass<std::remove_cvref_t<P>>
-struct BoundOf<P> : std::type_identity<engine::AssetRef<std::remove_cvref_t<P>>> {
-};
+template <ObjectParameter P>
+struct BoundOf<P> : std::type_identity<engine::AssetRef<std::remove_cvref_t<P>>> {};
 template <class P>
 using Bound = typename BoundOf<P>::type;
 
@@ -188,47 +191,74 @@ concept Bindable = std::is_constructible_v<Bound<A>, A> &&
     (!std::is_pointer_v<std::remove_cvref_t<A>> ||
      lua::ObjectClass<std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<A>>>>);
 
-/// A method as events of scene data call it. An object parameter that is gone when the call comes throws.
-template <class T, auto F>
-struct BindingTo {
-  using Signature = SignatureOf<T, F>;
-  using Parameter = typename Signature::Last;
-  using Held = Bound<Parameter>;
-  static constexpr bool kTakesObject =
-      std::is_reference_v<Parameter> && lua::ObjectClass<std::remove_cvref_t<Parameter>>;
+/// Hands a kept argument to its parameter: an object, which throws when it is gone, a pointer, or the value itself.
+template <class P>
+decltype(auto) Pass(const Bound<P>& kept) {
+  if constexpr (ObjectParameter<P>) {
+    return *kept;
+  } else if constexpr (std::is_pointer_v<std::remove_cvref_t<P>>) {
+    return kept.get();
+  } else {
+    return (kept);
+  }
+}
+
+/// A method as events of scene data call it, with its arguments kept together as a tuple. A method of one parameter
+/// reads that parameter's value; one of several reads a list of as many values.
+template <class T, auto F, class = SignatureOf<T, F>>
+struct BindingTo;
+template <class T, auto F, class R, class Self, class... P>
+struct BindingTo<T, F, Signature<R, Self, P...>> {
+  using Arguments = std::tuple<Bound<P>...>;
+  static constexpr std::size_t kCount = sizeof...(P);
+  static constexpr std::array<const std::type_info*, kCount> kTakes{&typeid(Bound<P>)...};
 
   static std::shared_ptr<const void> Read(const Source& source) {
-    auto argument = std::make_shared<Held>(source.As<Held>());
-    if constexpr (kTakesObject) {
-      if (!*argument) throw engine::Error("expected an object, got null");
+    auto arguments = std::make_shared<Arguments>();
+    if constexpr (kCount == 1) {
+      ReadAt(*arguments, 0, source);
+    } else {
+      std::size_t position = 0;
+      source.EachItem(kCount, [&](const Source& item) { ReadAt(*arguments, position++, item); });
     }
-    return argument;
+    return arguments;
   }
-  static std::shared_ptr<const void> Copy(const void* argument, const Remap& remap) {
-    auto copy = std::make_shared<Held>(*static_cast<const Held*>(argument));
-    Codec<Held>::Redirect(*copy, remap);
+  static std::shared_ptr<const void> Copy(const void* arguments, const Remap& remap) {
+    auto copy = std::make_shared<Arguments>(*static_cast<const Arguments*>(arguments));
+    std::apply([&](Bound<P>&... kept) { (Codec<Bound<P>>::Redirect(kept, remap), ...); }, *copy);
     return copy;
   }
-  static void Call(engine::Object& self, [[maybe_unused]] const void* argument) {
-    if constexpr (Signature::kArity == 1) {
+  static void Call(engine::Object& self, [[maybe_unused]] const void* arguments) {
+    if constexpr (kCount == 0) {
       Invoke<F>(static_cast<T&>(self));
-    } else if constexpr (kTakesObject) {
-      Invoke<F>(static_cast<T&>(self), **static_cast<const Held*>(argument));
-    } else if constexpr (std::is_pointer_v<std::remove_cvref_t<Parameter>>) {
-      Invoke<F>(static_cast<T&>(self), static_cast<const Held*>(argument)->get());
     } else {
-      Invoke<F>(static_cast<T&>(self), *static_cast<const Held*>(argument));
+      std::apply([&](const Bound<P>&... kept) { Invoke<F>(static_cast<T&>(self), Pass<P>(kept)...); },
+                 *static_cast<const Arguments*>(arguments));
     }
   }
 
   static constexpr Binding Describe() {
-    if constexpr (Signature::kArity == 1) {
-      return {nullptr, nullptr, nullptr, &Call};
+    if constexpr (kCount == 0) {
+      return {{}, nullptr, nullptr, &Call};
     } else {
-      return {&typeid(Held), &Read, &Copy, &Call};
+      return {kTakes, &Read, &Copy, &Call};
     }
   }
   static constexpr Binding kTable = Describe();
+
+ private:
+  /// Reads the argument of the parameter at `position`.
+  static void ReadAt(Arguments& arguments, std::size_t position, const Source& source) {
+    std::size_t index = 0;
+    std::apply([&](Bound<P>&... kept) { ((index++ == position ? ReadOne<P>(kept, source) : void()), ...); }, arguments);
+  }
+  template <class Parameter>
+  static void ReadOne(Bound<Parameter>& kept, const Source& source) {
+    kept = source.As<Bound<Parameter>>();
+    if constexpr (ObjectParameter<Parameter>) {
+      if (!kept) throw engine::Error("expected an object, got null");
+    }
+  }
 };
 
 /// The two ways of reaching a value in a `T`.

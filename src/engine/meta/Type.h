@@ -157,16 +157,17 @@ struct Overload {
   Declared declared;
 };
 
-/// One signature of a method that an event of scene data may call: with no argument, or with one.
+/// One signature of a method that an event of scene data may call. Its arguments travel together, as a `std::tuple`
+/// of the types in `takes`.
 struct Binding {
-  /// The type in which the argument is kept; null when the method takes none.
-  const std::type_info* takes;
-  /// Reads an argument from data.
+  /// The type in which each argument is kept, in the order of the parameters; empty when the method takes none.
+  std::span<const std::type_info* const> takes;
+  /// Reads the arguments from data: the value of the one parameter, or a list of one value per parameter.
   std::shared_ptr<const void> (*read)(const Source&);
-  /// Copies an argument, with its references led to the copies of a copied tree.
-  std::shared_ptr<const void> (*copy)(const void* argument, const Remap&);
-  /// `argument` is a `takes`, or null when it takes none.
-  void (*call)(engine::Object& self, const void* argument);
+  /// Copies arguments, with their references led to the copies of a copied tree.
+  std::shared_ptr<const void> (*copy)(const void* arguments, const Remap&);
+  /// `arguments` is the tuple of `takes`, or null when it is empty.
+  void (*call)(engine::Object& self, const void* arguments);
 };
 
 struct Method {

@@ -163,7 +163,9 @@ void UIScrollRect::Describe(meta::Class<UIScrollRect, ReportingScrollRect>& c) {
   c.Method<static_cast<Slide>(&UIScrollRect::ScrollToBottom)>("ScrollToBottom", ByName);
   c.Method<static_cast<Jump>(&UIScrollRect::ScrollToTop)>("ScrollToTop", ByName);
   c.Method<static_cast<Slide>(&UIScrollRect::ScrollToTop)>("ScrollToTop", ByName);
+  c.Method<&UIScrollRect::CenterOnItem>("CenterOnItem", ByName);
   c.Method<&UIScrollRect::clearChildrenPos>("clearChildrenPos", ByName);
+  c.Method<&UIScrollRect::ShowLoading>("ShowLoading", ByName);
   c.Method<&UIScrollRect::HideLoading>("HideLoading", ByName);
 }
 

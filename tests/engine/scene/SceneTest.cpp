@@ -78,6 +78,10 @@ struct Counter : Component {
   void Say(std::string_view words) { heard.push_back(fmt::format("say {}", words)); }
   void Level(float level) { heard.push_back(fmt::format("level {}", level)); }
   void Adopt(SceneObject& child) { heard.push_back("adopt " + child.name); }
+  void Shift(SceneObject& child, float x) {
+    child.transform().setLocalPosition({x, 0, 0});
+    heard.push_back(fmt::format("shift {} {}", child.name, x));
+  }
   void Fail() { throw Error("the counter is broken"); }
 
   static void Describe(meta::Class<Counter, Component>& c) {
@@ -86,6 +90,7 @@ struct Counter : Component {
     c.Method<&Counter::Say>("Say", ByName);
     c.Method<&Counter::Level>("Level", ByName);
     c.Method<&Counter::Adopt>("Adopt", ByName);
+    c.Method<&Counter::Shift>("Shift", ByName);
     c.Method<&Counter::Fail>("Fail");
   }
 };
@@ -179,6 +184,7 @@ TEST_F(SceneTest, EventsCallWhatDataBindsBeforeTheirListenersAndACopyCallsItsOwn
                 {"target": {"ref": "b"}, "component": "Counter", "method": "Bump"},
                 {"target": {"ref": "b"}, "component": "Counter", "method": "Say", "argument": "hi"},
                 {"target": {"ref": "b"}, "component": "Counter", "method": "Adopt", "argument": {"ref": "b/c"}},
+                {"target": {"ref": "b"}, "component": "Counter", "method": "Shift", "argument": [{"ref": "b/c"}, 1.5]},
                 {"target": {"ref": "b"}, "method": "SetActive", "argument": false}],
        "level": [{"target": {"ref": "b"}, "component": "Counter", "method": "Level"},
                  {"target": {"ref": "b"}, "component": "Counter", "method": "Fail"},
@@ -192,10 +198,12 @@ TEST_F(SceneTest, EventsCallWhatDataBindsBeforeTheirListenersAndACopyCallsItsOwn
   Lua("bell.ring = function() shown = bell.gameObject.transform:Find('b').gameObject.activeSelf end");
 
   EXPECT_TRUE(bell.ring.Raise());
-  EXPECT_THAT(counter.heard, ElementsAre("add 2", "bump", "say hi", "adopt c", "listener"));
+  EXPECT_THAT(counter.heard, ElementsAre("add 2", "bump", "say hi", "adopt c", "shift c 1.5", "listener"));
   EXPECT_FALSE(Lua<bool>("return shown"));
   EXPECT_FALSE(counter.gameObject().activeSelf());
+  EXPECT_EQ(counter.gameObject().FindChild("c")->transform().localPosition().x, 1.5);
   EXPECT_TRUE(original->root().FindChild("b")->activeSelf());
+  EXPECT_EQ(original->root().FindChild("b")->FindChild("c")->transform().localPosition().x, 0);
 
   counter.heard.clear();
   EXPECT_FALSE(bell.level.Raise(0.5F));
@@ -221,6 +229,16 @@ TEST_F(SceneTest, CallsThatDataCannotBindNameTheirKey) {
        "argument: the method takes no argument"},
       {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Adopt", "argument": null})"),
        "argument: expected an object"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Shift"})"),
+       "the method needs its 2 arguments as a list"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Shift", "argument": [{"ref": "b"}]})"),
+       "argument: expected 2 values, got 1"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Shift", "argument": {"ref": "b"}})"),
+       "argument: expected an array"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Shift", "argument": [{"ref": "b"}, "x"]})"),
+       "argument: 1: expected a number"},
+      {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Shift", "argument": [null, 1]})"),
+       "argument: 0: expected an object"},
       {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "Missing"})"),
        "method: Counter has no method \"Missing\""},
       {bell(R"({"target": {"ref": "b"}, "component": "Counter", "method": "heard"})"), "no method \"heard\""},

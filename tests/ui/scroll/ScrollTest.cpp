@@ -50,6 +50,14 @@ std::string Pages(const std::string& moreFields = "") {
                   3, {600, 100});
 }
 
+/// A button below the view, `x` from its middle, that calls a method of a component of "It" when clicked.
+std::string Button(const char* name, int x, const char* component, const char* call) {
+  return fmt::format(R"(, {{"name": "{}", "components": [
+    {{"type": "RectTransform", "anchoredPosition": [{}, -200], "sizeDelta": [100, 50]}}, {{"type": "Image"}},
+    {{"type": "Button", "onClick": [{{"target": {{"ref": "It"}}, "component": "{}", {}}}]}}]}})",
+                     name, x, component, call);
+}
+
 class ScrollTest : public support::PanelTest {
  protected:
   /// Passes the drag threshold and the dead zone, moves sideways from there, and gives where the finger is.
@@ -191,6 +199,26 @@ TEST_F(ScrollTest, CentringStopsAtTheContentsStart) {
   }
 }
 
+TEST_F(ScrollTest, ButtonsOfTheTemplateCentreAChildAndShowALoadingRow) {
+  // Unrestricted, as the content's local position that centres a child need not be one that it may rest at.
+  const std::string rect = R"({"type": "UIScrollRect", "content": {"ref": "It/Row"}, "vertical": false,
+                               "movement": "Unrestricted"})";
+  Show(Scroller(rect, 5, {600, 100}, R"({"type": "HorizontalLayoutGroup", "spacing": 10})") +
+           Button("Centre", -200, "UIScrollRect", R"("method": "CenterOnItem", "argument": [3, {"ref": "It"}])") +
+           Button("Wait", 200, "UIScrollRect", R"("method": "ShowLoading", "argument": [false, 0.5])"),
+       {{"assets/uipre/tip/LoadingPanel.prefab", R"({"name": "LoadingPanel", "children": [{"name": "Content"}]})"}});
+  Tap(kMiddle + Vector2{-200, -200});
+  StepSeconds(1.1);
+  EXPECT_NEAR(Get("It/Row").localPosition().x, -180, 0.01);
+
+  Tap(kMiddle + Vector2{200, -200});
+  const auto& row = *Get<UIScrollRect>("It").content;
+  EXPECT_TRUE(Get<UIScrollRect>("It").IsShowLoading());
+  EXPECT_EQ(row.GetChild(5).Find("Content")->localPosition().y, -50) << "a row at the bottom";
+  StepSeconds(0.6);
+  EXPECT_EQ(row.childCount(), 5);
+}
+
 TEST_F(ScrollTest, AColumnGoesToItsEndsAndItsChildrenAndShowsALoadingRow) {
   Show(Scroller(R"({"type": "UIScrollRect", "content": {"ref": "It/Row"}, "horizontal": false})", 5, {400, 500},
                 R"({"type": "VerticalLayoutGroup"})"),
@@ -241,14 +269,8 @@ TEST_F(ScrollTest, PagesSnapToTheNearestAndTurnByThemselvesUntilDragged) {
 }
 
 TEST_F(ScrollTest, ButtonsOfTheTemplateGoToAPageAndAddOne) {
-  const auto button = [](const char* name, int x, const char* call) {
-    return fmt::format(R"(, {{"name": "{}", "components": [
-      {{"type": "RectTransform", "anchoredPosition": [{}, -200], "sizeDelta": [100, 50]}}, {{"type": "Image"}},
-      {{"type": "Button", "onClick": [{{"target": {{"ref": "It"}}, "component": "UIScrollPage", {}}}]}}]}})",
-                       name, x, call);
-  };
-  Show(Pages() + button("Third", -200, R"("method": "Go", "argument": 2)") +
-       button("More", 200, R"("method": "AppendPage", "argument": {"ref": "Spare"})") +
+  Show(Pages() + Button("Third", -200, "UIScrollPage", R"("method": "Go", "argument": 2)") +
+       Button("More", 200, "UIScrollPage", R"("method": "AppendPage", "argument": {"ref": "Spare"})") +
        R"(, {"name": "Spare", "components": [{"type": "RectTransform"}]})");
   Tap(kMiddle + Vector2{-200, -200});
   EXPECT_EQ(Events(), "{20 8 2}");
