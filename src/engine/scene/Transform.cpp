@@ -150,8 +150,13 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::Refresh() const {
   stale_ = false;
   // Most objects, and nearly every UI rectangle, are only moved within their parent: of the whole product with the
-  // parent's matrix, that leaves the last column, which comes out bit for bit the same.
-  if (above() && localRotation_ == Quaternion::identity() && localScale_ == Vector3::one()) {
+  // parent's matrix, that leaves the last column, which comes out bit for bit the same; for a root, the translation.
+  if (localRotation_ == Quaternion::identity() && localScale_ == Vector3::one()) {
+    if (!above()) {
+      localToWorld_ = Matrix4::identity();
+      for (int row = 0; row < 3; ++row) localToWorld_(row, 3) = localPosition_[row];
+      return;
+    }
     localToWorld_ = above()->localToWorldMatrix();
     const Vector4 origin = localToWorld_ * Vector4(localPosition_.x, localPosition_.y, localPosition_.z, 1);
     for (int row = 0; row < 4; ++row) localToWorld_(row, 3) = origin[row];
