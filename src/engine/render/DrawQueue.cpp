@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::array<uint32_t, 6> kQuadCorners = {0, 1, 2, 2, 3, 0};
 
+constexpr DrawQueue::Look kStreamed;
+constexpr DrawQueue::Look kLines{.lines = true};
+
 bool Mirrors(const Matrix4& matrix) {
   const Vector3 across = Vector3::Cross(Vector3(matrix.GetColumn(0)), Vector3(matrix.GetColumn(1)));
   return Vector3::Dot(across, Vector3(matrix.GetColumn(2))) < 0;
@@ -57,7 +60,7 @@ void DrawQueue::AddQuads(const Draw& draw, std::span<const Vertex> vertices) {
   for (uint32_t* index = indices_.data() + first; index != indices_.data() + indices_.size(); vertex += 4) {
     for (const uint32_t corner : kQuadCorners) *index++ = vertex + corner;
   }
-  AddItem(draw, {}, first, indices_.size() - first);
+  AddItem(draw, kStreamed, first, indices_.size() - first);
 }
 
 void DrawQueue::AddTriangles(const Draw& draw, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
@@ -69,7 +72,7 @@ void DrawQueue::AddTriangles(const Draw& draw, std::span<const Vertex> vertices,
   const size_t first = indices_.size();
   const uint32_t base = AddVertices(draw, vertices);
   for (const uint32_t index : indices) indices_.push_back(base + index);
-  AddItem(draw, {}, first, indices.size());
+  AddItem(draw, kStreamed, first, indices.size());
 }
 
 void DrawQueue::AddLines(const Draw& draw, std::span<const Vertex> vertices) {
@@ -77,7 +80,7 @@ void DrawQueue::AddLines(const Draw& draw, std::span<const Vertex> vertices) {
   const size_t count = vertices.size() / 2 * 2;
   const uint32_t base = AddVertices(draw, vertices);
   for (uint32_t index = 0; index < count; ++index) indices_.push_back(base + index);
-  AddItem(draw, {.lines = true}, first, count);
+  AddItem(draw, kLines, first, count);
 }
 
 void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<const Matrix4> bones) {
@@ -95,17 +98,20 @@ void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<con
 
 uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertices) {
   const size_t first = vertices_.size();
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  if (draw.localToWorld != Matrix4::identity()) {
-    for (Vertex& vertex : std::span(vertices_).subspan(first)) {
-      vertex.position = draw.localToWorld.MultiplyPoint3x4(vertex.position);
+  if (draw.localToWorld == Matrix4::identity()) {
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  } else {
+    for (const Vertex& vertex : vertices) {
+      vertices_.push_back({draw.localToWorld.MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
     }
   }
   return static_cast<uint32_t>(first);
 }
 
-void DrawQueue::AddItem(const Draw& draw, Look look, size_t first, size_t count) {
+void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_t count) {
   if (count == 0 || (draw.clip && draw.clip->IsEmpty())) return;
+  // Made in its place, and taken back when it is the one before it again: most draws look like the one before.
+  Look& look = looks_.emplace_back(shape);
   look.material = draw.material ? draw.material : defaultMaterial_;
   look.texture = draw.texture;
   look.lightmapIndex = draw.lightmapIndex;
@@ -113,7 +119,7 @@ void DrawQueue::AddItem(const Draw& draw, Look look, size_t first, size_t count)
   const Shader* shader = look.material->shader();
   look.mirrored = (!shader || shader->state().cull != CullMode::Off) && Mirrors(draw.localToWorld);
   if (draw.clip) look.clip = WorldCorners(*draw.clip, draw.localToWorld);
-  if (looks_.empty() || looks_.back() != look) looks_.push_back(look);
+  if (looks_.size() > 1 && looks_[looks_.size() - 2] == look) looks_.pop_back();
 
   const int queue = draw.asTransparent || !camera_ ? kTransparentQueue : look.material->renderQueue();
   const bool transparent = queue > kLastOpaqueQueue;
@@ -130,19 +136,28 @@ void DrawQueue::AddItem(const Draw& draw, Look look, size_t first, size_t count)
 }
 
 void DrawQueue::Sort() {
-  if (!std::is_sorted(items_.begin(), items_.end())) std::sort(items_.begin(), items_.end());
+  indicesInOrder_ = std::is_sorted(items_.begin(), items_.end());
+  if (!indicesInOrder_) std::sort(items_.begin(), items_.end());
+  // Draws that come in the order added, as sprites and canvases mostly do, leave their indices where they are.
+  size_t next = 0;
+  for (const Item& item : items_) {
+    if (looks_[item.look].mesh) continue;
+    indicesInOrder_ = indicesInOrder_ && item.first == next;
+    next += item.count;
+  }
   batches_.clear();
   sortedIndices_.clear();
   sortedInstances_.clear();
   for (const Item& item : items_) {
     const Look& look = looks_[item.look];
     if (batches_.empty() || (batches_.back().look != &look && *batches_.back().look != look)) {
-      batches_.push_back({&look, look.mesh ? sortedInstances_.size() : sortedIndices_.size(), 0});
+      const size_t first = indicesInOrder_ ? item.first : sortedIndices_.size();
+      batches_.push_back({&look, look.mesh ? sortedInstances_.size() : first, 0});
     }
     batches_.back().count += item.count;
     if (look.mesh) {
       sortedInstances_.push_back(instances_[item.first]);
-    } else {
+    } else if (!indicesInOrder_) {
       sortedIndices_.insert(sortedIndices_.end(), &indices_[item.first], &indices_[item.first] + item.count);
     }
   }

@@ -102,7 +102,7 @@ class DrawQueue {
   void Sort();
   std::span<const Batch> batches() const { return batches_; }
   std::span<const Vertex> vertices() const { return vertices_; }  ///< In world space.
-  std::span<const uint32_t> sortedIndices() const { return sortedIndices_; }
+  std::span<const uint32_t> sortedIndices() const { return indicesInOrder_ ? indices_ : sortedIndices_; }
   std::span<const Instance> sortedInstances() const { return sortedInstances_; }
   std::span<const Matrix4> Bones(const Look& look) const {
     return std::span(bones_).subspan(look.firstBone, look.boneCount);
@@ -127,7 +127,8 @@ class DrawQueue {
 
   /// Appends them in world space, and gives the index of the first.
   uint32_t AddVertices(const Draw& draw, std::span<const Vertex> vertices);
-  void AddItem(const Draw& draw, Look look, size_t first, size_t count);
+  /// `shape` tells the mesh and the kind of primitive; the draw gives the rest of the look.
+  void AddItem(const Draw& draw, const Look& shape, size_t first, size_t count);
 
   Camera* camera_ = nullptr;
   Vector3 forward_;
@@ -136,6 +137,7 @@ class DrawQueue {
   std::vector<Look> looks_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_, sortedIndices_;
+  bool indicesInOrder_ = false;  ///< The sorted indices are `indices_` as they stand.
   std::vector<Instance> instances_, sortedInstances_;
   std::vector<Matrix4> bones_;
   std::vector<Batch> batches_;
