@@ -28,9 +28,11 @@ Rect BoxAround(Rect rect, const Matrix4& matrix) {
 }  // namespace
 
 std::span<const CanvasContent::Item> CanvasContent::items() {
+  if (std::exchange(placesDirty_, false) && !itemsDirty_) itemsDirty_ = !RefreshPlaces();
   if (!std::exchange(itemsDirty_, false)) return items_;
   items_.clear();
   hasNewItems_ = batchesDirty_ = true;
+  hasMasks_ = false;
   worldToCanvas_ = root_.transform().worldToLocalMatrix();
   Placement placement{.sortingOrder = root_.sortingOrder()};
   for (const SceneObject* above = root_.gameObject().parent(); above; above = above->parent()) {
@@ -51,6 +53,7 @@ void CanvasContent::Collect(const SceneObject& object, Placement placement) {
   }
   ApplyGroup(object, placement);
   if (const auto* mask = object.FindComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
+    hasMasks_ = true;
     RectTransform& rect = mask->rectTransform();
     const Rect box = BoxAround(rect.rect(), Watch(rect));
     placement.clip = placement.clip ? Rect::Intersection(*placement.clip, box) : box;
@@ -61,6 +64,17 @@ void CanvasContent::Collect(const SceneObject& object, Placement placement) {
     items_.push_back({graphic, Watch(graphic.rectTransform()), placement});
   }
   for (const SceneObject* child : object.children()) Collect(*child, placement);
+}
+
+bool CanvasContent::RefreshPlaces() {
+  if (hasMasks_) return false;
+  batchesDirty_ = true;
+  worldToCanvas_ = root_.transform().worldToLocalMatrix();
+  for (Item& item : items_) {
+    if (!item.graphic) return false;
+    item.toCanvas = Watch(item.graphic->rectTransform());
+  }
+  return true;
 }
 
 Matrix4 CanvasContent::Watch(RectTransform& rect) const {

@@ -29,6 +29,8 @@ class CanvasContent {
   explicit CanvasContent(Canvas& root) : root_(root) {}
 
   void SetItemsDirty() { itemsDirty_ = true; }
+  /// Something drawn here moved, but the tree stayed as it was: only the items' matrices are found again.
+  void SetPlacesDirty() { placesDirty_ = true; }
   void SetBatchesDirty() { batchesDirty_ = true; }
 
   /// In the order of the tree; always up to date.
@@ -40,6 +42,8 @@ class CanvasContent {
 
  private:
   void Collect(const SceneObject& object, Placement placement);
+  /// Finds each item's matrix again; false when that is not enough, because a mask may have moved or a graphic gone.
+  bool RefreshPlaces();
   /// The matrix from a rectangle into the canvas. The items turn dirty when it next changes.
   Matrix4 Watch(RectTransform& rect) const;
   Matrix4 OnWholePixels(Matrix4 toCanvas) const;
@@ -48,6 +52,8 @@ class CanvasContent {
   std::vector<Item> items_;
   CanvasBatches batches_;
   bool itemsDirty_ = true;
+  bool placesDirty_ = false;
+  bool hasMasks_ = false;  ///< Some item is clipped by a mask, whose place is not kept.
   bool batchesDirty_ = true;
   bool hasNewItems_ = true;
   Graphic::Resolution resolution_;

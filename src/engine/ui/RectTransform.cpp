@@ -93,7 +93,12 @@ void RectTransform::OnAttached(bool keptPlace) {
 }
 
 void RectTransform::OnMoved() {
-  if (Canvas* root = drawnBy_) root->content().SetItemsDirty();
+  if (Canvas* root = drawnBy_) root->content().SetPlacesDirty();
+}
+
+void RectTransform::OnChildrenChanged() {
+  // A new order of the children is a new order of drawing, which a move alone does not tell.
+  if (const Ref<Canvas> nearest = GetComponentInParent<Canvas>(true)) nearest->rootCanvas().content().SetItemsDirty();
 }
 
 void RectTransform::Change(Vector2& field, Vector2 value) {

@@ -62,6 +62,7 @@ class RectTransform : public Transform {
   void OnLocalPositionSet() override;
   void OnAttached(bool keptPlace) override;
   void OnMoved() override;
+  void OnChildrenChanged() override;
 
  private:
   friend class CanvasContent;

@@ -188,6 +188,29 @@ TEST_F(CanvasTest, MasksCutDrawingAndHits) {
   expectShown(65, true);
 }
 
+TEST_F(CanvasTest, MovedImagesKeepTheOrderOfTheTreeAndTheCutOfTheirMasks) {
+  Image& list = Box(canvas, "list", {0, 0, 100, 100}, Color::clear());
+  Box(list, "red", {0, 0, 50, 50}, Color::red());
+  Image& green = Box(list, "green", {0, 0, 50, 50}, Color::green());
+  Step();
+  ASSERT_TRUE(Shows(10, 10, Color::green()));
+  green.rectTransform().setAnchoredPosition({30, 30});
+  green.transform().SetAsFirstSibling();
+  Step();
+  EXPECT_TRUE(Shows(10, 10, Color::red()));
+  EXPECT_TRUE(Shows(52, 52, Color::green()));
+
+  Image& window = Box(canvas, "window", {60, 60, 20, 20}, Color::clear());
+  window.gameObject().AddComponent<RectMask2D>();
+  Box(window, "content", {-60, -60, 100, 100}, Color::blue());
+  Step();
+  ASSERT_TRUE(Shows(70, 70, Color::blue()));
+  window.rectTransform().setAnchoredPosition({80, 80});
+  Step();
+  EXPECT_TRUE(Shows(85, 85, Color::blue()));
+  EXPECT_TRUE(Shows(65, 65, Color::black()));
+}
+
 TEST_F(CanvasTest, GroupsFadeAndLetHitsThroughAndLayersFilterThem) {
   Image& back = Box(canvas, "back", {0, 0, 50, 50}, Color::clear());
   Image& front = Box(canvas, "front", {0, 0, 50, 50});
