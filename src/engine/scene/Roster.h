@@ -63,12 +63,16 @@ class Roster {
     Compact();
     ++walks_;
     for (std::size_t i = 0, end = entries_.size(); i < end; ++i) {
+      if (i + kLookAhead < end) __builtin_prefetch(entries_[i + kLookAhead].member);
       if (T* member = entries_[i].member) Guarded([&] { visit(*member); });
     }
     --walks_;
   }
 
  private:
+  /// How many members ahead the walk asks the processor to fetch, which long rosters of small members gain by.
+  static constexpr std::size_t kLookAhead = 8;
+
   struct Entry {
     Seat* seat = nullptr;
     T* member = nullptr;
