@@ -57,10 +57,19 @@ class LeanLoop {
 /// - Every frame cleared a full-screen depth buffer twice and tested each fragment against it, though sprites and UI
 ///   write no depth: a fifth of the frame's processor time, spread over the rasterizer's threads. Depth is now cleared
 ///   only for what writes it.
-/// - What is left is the engine's own work for each quad before the draw call, culling it, placing its corners and
-///   queueing it, which the lean loop does not do; with quads of 32 pixels, filling them outweighs it.
-/// The context, the framebuffer, the vertex layout, the shader's vertex stage and the state set for the one batch cost
-/// no more than the lean loop's.
+/// - Timed on the main thread's processor clock, the engine's one draw call cost about what the lean loop's does: a
+///   vertex stage stripped to the lean loop's gained a few per cent at most, and indices left unsent while unchanged
+///   nothing. The rest, some 250 ns a quad, was the engine's own work before the call: each moved root built its
+///   matrix from a quaternion, each move within a canvas walked the whole tree for its canvases, groups, masks and
+///   graphics, the queue zeroed and copied a look twice for every quad and copied every index a second time, and
+///   every visit of a renderer began by waiting for it to come from memory, as 10,000 of them lie apart. With that
+///   mended, the frame of 10,000 moving images of 1 pixel went from about 1.6 to 1.4 of the lean loop's; for sprites
+///   the engine's own share of a profile fell by a tenth, and their ratio stayed within the noise of a shared machine.
+/// - What is left, 150 to 200 ns a quad, is the same work done leaner: marking the moved transform, culling, placing
+///   the corners and queueing them, or for images placing them in the canvas's batch and again in the queue. With
+///   quads of 32 pixels, filling them outweighs it.
+/// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between. The
+/// context, the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
 ///
 /// Measures the engine moving `count` quads of `side` pixels that show all of `texture`, with `place(frame)` and a
 /// step, against the lean loop drawing the same quads. Both frames end as the main loop's do, with the picture shown.
