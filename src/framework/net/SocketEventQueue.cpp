@@ -24,21 +24,27 @@ void SocketEventQueue::AwaitRoom(std::function<void()> resume) {
 }
 
 std::optional<SocketEvent> SocketEventQueue::Pop() {
+  if (taken_.empty() && !TakeOver()) return std::nullopt;
+  SocketEvent event = std::move(taken_.front());
+  taken_.pop_front();
+  return event;
+}
+
+bool SocketEventQueue::TakeOver() {
   std::unique_lock lock(m_lockObject);
-  if (mEvents.empty()) return std::nullopt;
-  SocketEvent event = std::move(mEvents.front());
-  mEvents.pop_front();
-  bytes_ -= SizeOf(event);
-  if (waiting_.empty() || !HasRoom()) return event;
+  if (mEvents.empty()) return false;
+  taken_.swap(mEvents);
+  bytes_ = 0;
+  if (waiting_.empty()) return true;
   const std::vector<std::function<void()>> resumed = std::exchange(waiting_, {});
   lock.unlock();
   for (const auto& resume : resumed) resume();
-  return event;
+  return true;
 }
 
 size_t SocketEventQueue::size() const {
   const std::lock_guard lock(m_lockObject);
-  return mEvents.size();
+  return taken_.size() + mEvents.size();
 }
 
 }  // namespace game
