@@ -70,7 +70,7 @@ MARK(SocketFrames) {
 }
 
 /// A server that floods the client with small frames for four seconds: the queue stops the reading, so memory stays
-/// flat (about 1 MiB gained), and the delivery's budget keeps every frame short (about 12 ms at the longest).
+/// flat (about 2 MiB gained), and the delivery's budget keeps every frame short (about 10 ms at the longest).
 MARK(SocketFlood) {
   using std::chrono::steady_clock;
   constexpr auto kFlood = std::chrono::seconds(4);
