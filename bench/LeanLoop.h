@@ -68,8 +68,9 @@ class LeanLoop {
 /// - What is left, 150 to 200 ns a quad, is the same work done leaner: marking the moved transform, culling, placing
 ///   the corners and queueing them, or for images placing them in the canvas's batch and again in the queue. With
 ///   quads of 32 pixels, filling them outweighs it.
-/// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between. The
-/// context, the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
+/// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
+/// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
+/// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
 ///
 /// Measures the engine moving `count` quads of `side` pixels that show all of `texture`, with `place(frame)` and a
 /// step, against the lean loop drawing the same quads. Both frames end as the main loop's do, with the picture shown.
