@@ -18,6 +18,13 @@ constexpr float kSpringStep = 0.05F;
 constexpr float kPanPerPinchPixel = 0.0065F;
 /// The field of view of a perspective sub-camera follows the size along this line.
 constexpr float kSubViewPerSize = 4.9F;
+
+/// Keeps `value` between the bounds, or midway where they cross: a map smaller than the view is centred.
+constexpr float ClampOrCentre(float value, float low, float high) {
+  if (low > high) return (low + high) / 2;
+  if (value < low) return low;
+  return value > high ? high : value;
+}
 constexpr float kSubViewBase = 10;
 
 }  // namespace

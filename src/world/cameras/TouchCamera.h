@@ -7,13 +7,6 @@
 
 namespace game {
 
-/// Keeps `value` between the bounds, or midway where they cross: a map smaller than the view is centred.
-constexpr float ClampOrCentre(float value, float low, float high) {
-  if (low > high) return (low + high) / 2;
-  if (value < low) return low;
-  return value > high ? high : value;
-}
-
 /// What `Camera2D` and `Camera3D` share: the gestures, the momentum and the settings for both. It drives the camera
 /// on its own object, and does nothing without one.
 class TouchCamera : public Component, private GestureReader::Listener {
