@@ -53,6 +53,7 @@ void DrawQueue::Begin(Camera* camera) {
 }
 
 void DrawQueue::AddQuads(const Draw& draw, std::span<const Vertex> vertices) {
+  if (!Shows(draw)) return;
   const size_t first = indices_.size();
   const size_t quads = vertices.size() / 4;
   uint32_t vertex = AddVertices(draw, vertices);
@@ -65,7 +66,7 @@ void DrawQueue::AddQuads(const Draw& draw, std::span<const Vertex> vertices) {
 
 void DrawQueue::AddTriangles(const Draw& draw, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   indices = indices.first(indices.size() - indices.size() % 3);
-  if (indices.empty()) return;
+  if (indices.empty() || !Shows(draw)) return;
   if (const uint32_t highest = *std::max_element(indices.begin(), indices.end()); highest >= vertices.size()) {
     throw Error("The triangle index {} lies outside the {} vertices drawn", highest, vertices.size());
   }
@@ -76,6 +77,7 @@ void DrawQueue::AddTriangles(const Draw& draw, std::span<const Vertex> vertices,
 }
 
 void DrawQueue::AddLines(const Draw& draw, std::span<const Vertex> vertices) {
+  if (!Shows(draw)) return;
   const size_t first = indices_.size();
   const size_t count = vertices.size() / 2 * 2;
   const uint32_t base = AddVertices(draw, vertices);
@@ -109,7 +111,7 @@ uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertic
 }
 
 void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_t count) {
-  if (count == 0 || (draw.clip && draw.clip->IsEmpty())) return;
+  if (count == 0 || !Shows(draw)) return;
   // Made in its place, and taken back when it is the one before it again: most draws look like the one before.
   Look& look = looks_.emplace_back(shape);
   look.material = draw.material ? draw.material : defaultMaterial_;
@@ -136,15 +138,10 @@ void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_
 }
 
 void DrawQueue::Sort() {
+  // Draws that come in the order added, as sprites and canvases mostly do, leave their indices where they are: each
+  // streamed draw's follow the one's before it.
   indicesInOrder_ = std::is_sorted(items_.begin(), items_.end());
   if (!indicesInOrder_) std::sort(items_.begin(), items_.end());
-  // Draws that come in the order added, as sprites and canvases mostly do, leave their indices where they are.
-  size_t next = 0;
-  for (const Item& item : items_) {
-    if (looks_[item.look].mesh) continue;
-    indicesInOrder_ = indicesInOrder_ && item.first == next;
-    next += item.count;
-  }
   batches_.clear();
   sortedIndices_.clear();
   sortedInstances_.clear();

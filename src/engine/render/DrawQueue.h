@@ -125,6 +125,8 @@ class DrawQueue {
     auto operator<=>(const Item&) const = default;
   };
 
+  /// Whether its clip leaves anything to draw; a draw that it hides adds nothing, so streamed indices stay contiguous.
+  static bool Shows(const Draw& draw) { return !draw.clip || !draw.clip->IsEmpty(); }
   /// Appends them in world space, and gives the index of the first.
   uint32_t AddVertices(const Draw& draw, std::span<const Vertex> vertices);
   /// `shape` tells the mesh and the kind of primitive; the draw gives the rest of the look.
