@@ -68,6 +68,14 @@ class LeanLoop {
 /// - What is left, 150 to 200 ns a quad, is the same work done leaner: marking the moved transform, culling, placing
 ///   the corners and queueing them, or for images placing them in the canvas's batch and again in the queue. With
 ///   quads of 32 pixels, filling them outweighs it.
+/// - Timed on its own, the cameras' walk over 10,000 moving sprites up to the sorted queue took about 2.5 ms a frame,
+///   and 2.2 ms when walked a second time straight after, with everything in cache: it is the work of the general
+///   path (bounds and culling, then a draw, a look and an item for every sprite), far more than waiting for memory.
+///   Fetching each renderer's object and transform ahead, and letting a draw that sorts and looks as the one before
+///   join it (one item to sort for the whole crowd), took it to about 2.0 to 2.2 ms; the frame of 10,000 sprites of
+///   1 pixel went from about 1.6 to 1.5 of the lean loop's. Placing the corners by adding the translation alone,
+///   looking the default materials up in a list, filling the draw member by member (the compiler zeroes it whole
+///   still) and taking the box's transformation inline each moved nothing beyond the noise, and were left out.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.

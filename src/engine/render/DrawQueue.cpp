@@ -112,8 +112,7 @@ uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertic
 
 void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_t count) {
   if (count == 0 || !Shows(draw)) return;
-  // Made in its place, and taken back when it is the one before it again: most draws look like the one before.
-  Look& look = looks_.emplace_back(shape);
+  Look look = shape;
   look.material = draw.material ? draw.material : defaultMaterial_;
   look.texture = draw.texture;
   look.lightmapIndex = draw.lightmapIndex;
@@ -121,16 +120,30 @@ void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_
   const Shader* shader = look.material->shader();
   look.mirrored = (!shader || shader->state().cull != CullMode::Off) && Mirrors(draw.localToWorld);
   if (draw.clip) look.clip = WorldCorners(*draw.clip, draw.localToWorld);
-  if (looks_.size() > 1 && looks_[looks_.size() - 2] == look) looks_.pop_back();
+  // Most draws look like the one before.
+  const bool lookRepeats = !looks_.empty() && looks_.back() == look;
+  if (!lookRepeats) looks_.push_back(look);
 
   const int queue = draw.asTransparent || !camera_ ? kTransparentQueue : look.material->renderQueue();
   const bool transparent = queue > kLastOpaqueQueue;
-  const float nearness = -Vector3::Dot(draw.sortingPoint, forward_);
+  const float depth = -Vector3::Dot(draw.sortingPoint, forward_);
+  const float nearness = transparent && !std::isnan(depth) ? depth : 0;
+  const uint64_t grouping = transparent ? 0 : Grouping(look);
+  // A draw that sorts as the one before it and looks like it stays next to it whatever else is added: it joins it.
+  if (lookRepeats && !items_.empty()) {
+    Item& last = items_.back();
+    if (last.look == looks_.size() - 1 && last.first + last.count == first && last.transparent == transparent &&
+        last.sortingOrder == draw.sortingOrder && last.queue == queue && last.nearness == nearness &&
+        last.grouping == grouping) {
+      last.count += count;
+      return;
+    }
+  }
   items_.push_back({.transparent = transparent,
                     .sortingOrder = draw.sortingOrder,
                     .queue = queue,
-                    .nearness = transparent && !std::isnan(nearness) ? nearness : 0,
-                    .grouping = transparent ? 0 : Grouping(look),
+                    .nearness = nearness,
+                    .grouping = grouping,
                     .sequence = items_.size(),
                     .look = looks_.size() - 1,
                     .first = first,
@@ -153,7 +166,7 @@ void DrawQueue::Sort() {
     }
     batches_.back().count += item.count;
     if (look.mesh) {
-      sortedInstances_.push_back(instances_[item.first]);
+      sortedInstances_.insert(sortedInstances_.end(), &instances_[item.first], &instances_[item.first] + item.count);
     } else if (!indicesInOrder_) {
       sortedIndices_.insert(sortedIndices_.end(), &indices_[item.first], &indices_[item.first] + item.count);
     }

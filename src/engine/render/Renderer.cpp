@@ -5,6 +5,7 @@
 #include "engine/meta/Class.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Stage.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -40,6 +41,14 @@ void Renderer::OwnMaterial(AssetRef<Material>& slot) {
   slot = (slot ? *slot : defaultMaterial()).Copy();
   std::erase(ownMaterials_, nullptr);
   ownMaterials_.emplace_back(slot.get());
+}
+
+void Renderer::PrefetchParts(int step) const {
+  if (step == 0) {
+    FetchAhead(&gameObject(), sizeof(SceneObject));
+  } else {
+    FetchAhead(&gameObject().transform(), sizeof(Transform));
+  }
 }
 
 Material& Renderer::defaultMaterial() const { return Material::Default(shaders::kLit); }

@@ -42,6 +42,10 @@ class Renderer : public Component {
 
   static void Describe(meta::Class<Renderer, Component>& c);
 
+  /// For the cameras' walk over the renderers: first its object, then its transform.
+  static constexpr int kPrefetchSteps = 2;
+  void PrefetchParts(int step) const;
+
  protected:
   void OnEnable() override;
 

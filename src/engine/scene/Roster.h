@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -7,6 +8,22 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+
+/// Asks the processor for the lines of `size` bytes from `start`, which are about to be read.
+inline void FetchAhead(const void* start, std::size_t size) {
+  constexpr std::size_t kLine = 64;
+  const auto* bytes = static_cast<const char*>(start);
+  for (std::size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(bytes + offset);
+}
+
+/// A member that tells what else a visit reads besides itself, in `kPrefetchSteps` steps: the walk takes step 0 once
+/// the member has come, and each later step once the one before has come, so a step may read what the one before
+/// fetched.
+template <class T>
+concept PrefetchesParts = requires(const T& member) {
+  { T::kPrefetchSteps } -> std::convertible_to<int>;
+  member.PrefetchParts(0);
+};
 
 /// The members that a system calls on, in the order they joined. Joining and leaving cost nothing to speak of, and
 /// may happen at any time, also from inside `ForEach`.
@@ -63,15 +80,28 @@ class Roster {
     Compact();
     ++walks_;
     for (std::size_t i = 0, end = entries_.size(); i < end; ++i) {
-      if (i + kLookAhead < end) __builtin_prefetch(entries_[i + kLookAhead].member);
+      if (i + kLookAhead * (kSteps + 1) < end) FetchAhead(entries_[i + kLookAhead * (kSteps + 1)].member, kMemberBytes);
+      for (int step = 0; step < kSteps; ++step) {
+        const std::size_t ahead = i + kLookAhead * (kSteps - step);
+        if constexpr (PrefetchesParts<T>) {
+          if (ahead < end && entries_[ahead].member) entries_[ahead].member->PrefetchParts(step);
+        }
+      }
       if (T* member = entries_[i].member) Guarded([&] { visit(*member); });
     }
     --walks_;
   }
 
  private:
-  /// How many members ahead the walk asks the processor to fetch, which long rosters of small members gain by.
+  /// How many members ahead the walk asks the processor to fetch, and takes each step of their parts; long rosters
+  /// gain by it, as their members lie apart.
   static constexpr std::size_t kLookAhead = 8;
+  static constexpr int kSteps = [] {
+    if constexpr (PrefetchesParts<T>) return static_cast<int>(T::kPrefetchSteps);
+    return 0;
+  }();
+  /// Enough for the members of the class and of a derived class to begin in.
+  static constexpr std::size_t kMemberBytes = sizeof(T) + 64;
 
   struct Entry {
     Seat* seat = nullptr;

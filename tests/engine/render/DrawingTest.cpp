@@ -134,6 +134,22 @@ TEST_F(Drawing, TransparentThingsGoBySortingOrderThenDepthAndStayBehindOpaqueOne
   EXPECT_TRUE(Draws(kGreen));
 }
 
+TEST_F(Drawing, LikeDrawsInARowKeepTheirPlaceAmongOthers) {
+  // Red and green look alike and follow each other; blue sorts before them though it comes later.
+  AddSprite(kRed.WithAlpha(0.5F));
+  AddSprite(kGreen.WithAlpha(0.5F));
+  AddSprite(kBlue.WithAlpha(0.5F)).sortingOrder = -1;
+  AddSprite(kWhite.WithAlpha(0.5F)).sortingOrder = 1;
+  EXPECT_TRUE(Draws({0.625F, 0.75F, 0.5625F}));
+
+  // Like meshes in a row each show.
+  AddQuad(kRed, {-3, 0, 1}, 2).setSharedMaterial(&Material::Default(shaders::kUnlit));
+  AddQuad(kRed, {3, 0, 1}, 2).setSharedMaterial(&Material::Default(shaders::kUnlit));
+  Step();
+  EXPECT_TRUE(Shows(20, 50, kWhite));
+  EXPECT_TRUE(Shows(80, 50, kWhite));
+}
+
 TEST_F(Drawing, ASpriteShowsItsPartOfTheTextureAroundItsPivot) {
   SpriteRenderer& renderer = AddSprite(kWhite, {}, 1);
   const AssetRef<Texture> atlas = Pixels({kWhite, kRed, kGreen, kWhite, kBlue, kWhite}, 2);
