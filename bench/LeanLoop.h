@@ -76,6 +76,11 @@ class LeanLoop {
 ///   1 pixel went from about 1.6 to 1.5 of the lean loop's. Placing the corners by adding the translation alone,
 ///   looking the default materials up in a list, filling the draw member by member (the compiler zeroes it whole
 ///   still) and taking the box's transformation inline each moved nothing beyond the noise, and were left out.
+/// - Submitting 2,000 sprites a second time in a frame, everything in cache, took 165 to 175 ns a sprite. Two waits
+///   stood out: each draw copied its renderer's matrix only to have it read back at once, and every vertex batch
+///   first compared its matrix with the identity element by element, the translation last. A draw now points to the
+///   matrix, and the translation is looked at first: 115 to 145 ns. What is left is spread over the path, none of it
+///   above a sixth; the frame's ratio moved within the noise of the machine, which is about 0.1.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.

@@ -27,6 +27,11 @@ std::array<Vector3, 4> WorldCorners(Rect rect, const Matrix4& localToWorld) {
           corner(rect.xMax(), rect.yMin())};
 }
 
+/// Looks at the translation first, where a moved thing's matrix differs.
+bool IsIdentity(const Matrix4& matrix) {
+  return matrix(0, 3) == 0 && matrix(1, 3) == 0 && matrix(2, 3) == 0 && matrix == Matrix4::identity();
+}
+
 /// Equal for looks that are, and made of slots instead of addresses so that every run draws in the same order.
 uint64_t Grouping(const DrawQueue::Look& look) {
   const auto id = [](const Object* object) -> int64_t { return object ? object->handle().slot : 0; };
@@ -93,18 +98,18 @@ void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<con
     look.boneCount = std::min(bones.size(), Mesh::kMaxBones);
     bones_.insert(bones_.end(), bones.data(), bones.data() + look.boneCount);
   }
-  const Matrix4& matrix = draw.localToWorld;
+  const Matrix4& matrix = *draw.localToWorld;
   instances_.push_back({{matrix.GetRow(0), matrix.GetRow(1), matrix.GetRow(2)}, draw.lightmapScaleOffset});
   AddItem(draw, look, instances_.size() - 1, 1);
 }
 
 uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertices) {
   const size_t first = vertices_.size();
-  if (draw.localToWorld == Matrix4::identity()) {
+  if (IsIdentity(*draw.localToWorld)) {
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   } else {
     for (const Vertex& vertex : vertices) {
-      vertices_.push_back({draw.localToWorld.MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
+      vertices_.push_back({draw.localToWorld->MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
     }
   }
   return static_cast<uint32_t>(first);
@@ -118,8 +123,8 @@ void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_
   look.lightmapIndex = draw.lightmapIndex;
   // Two-sided things, such as sprites that face left and right, need no call of their own for being mirrored.
   const Shader* shader = look.material->shader();
-  look.mirrored = (!shader || shader->state().cull != CullMode::Off) && Mirrors(draw.localToWorld);
-  if (draw.clip) look.clip = WorldCorners(*draw.clip, draw.localToWorld);
+  look.mirrored = (!shader || shader->state().cull != CullMode::Off) && Mirrors(*draw.localToWorld);
+  if (draw.clip) look.clip = WorldCorners(*draw.clip, *draw.localToWorld);
   // Most draws look like the one before.
   const bool lookRepeats = !looks_.empty() && looks_.back() == look;
   if (!lookRepeats) looks_.push_back(look);

@@ -35,9 +35,12 @@ constexpr std::array<Vertex, 4> Quad(Rect rect, Rect uv, Color32 color) {
 
 /// How a piece of geometry is drawn, and when.
 struct Draw {
+  static constexpr Matrix4 kUnmoved{};
+
   Material* material = nullptr;  ///< Null for the default sprite material.
   Texture* texture = nullptr;    ///< Takes the place of the material's "_MainTex", clamped at its edges.
-  Matrix4 localToWorld;
+  /// Read while the draw is added, and not kept: a transform's own matrix needs no copy.
+  const Matrix4* localToWorld = &kUnmoved;
   /// Nothing shows outside this rectangle of the local x-y plane (outside its box on the screen, if it is turned).
   std::optional<Rect> clip;
 

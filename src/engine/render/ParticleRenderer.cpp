@@ -88,7 +88,7 @@ void ParticleRenderer::Submit(DrawQueue& queue) {
   if (vertices_.empty()) return;
 
   Draw draw = MakeDraw();
-  draw.localToWorld = {};
+  draw.localToWorld = &Draw::kUnmoved;
   queue.AddQuads(draw, vertices_);
 }
 

@@ -57,7 +57,7 @@ Draw Renderer::MakeDraw(size_t materialIndex) const {
   Material* material = materialIndex < materials_.size() ? materials_[materialIndex].get() : nullptr;
   const Matrix4& localToWorld = transform().localToWorldMatrix();
   return {.material = material ? material : &defaultMaterial(),
-          .localToWorld = localToWorld,
+          .localToWorld = &localToWorld,
           .sortingOrder = sortingOrder,
           .sortingPoint = Vector3(localToWorld.GetColumn(3)),
           .lightmapIndex = lightmapIndex,

@@ -57,7 +57,7 @@ void Ribbon::Submit(DrawQueue& queue) {
   }
 
   Draw draw = MakeDraw();
-  draw.localToWorld = {};
+  draw.localToWorld = &Draw::kUnmoved;
   queue.AddQuads(draw, vertices_);
 }
 

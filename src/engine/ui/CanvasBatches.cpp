@@ -53,7 +53,7 @@ void CanvasBatches::Submit(DrawQueue& queue, const Matrix4& canvasToWorld) const
   for (const Batch& batch : std::span(batches_).first(used_)) {
     queue.AddTriangles({.material = batch.style.material.get(),
                         .texture = batch.style.texture.get(),
-                        .localToWorld = canvasToWorld,
+                        .localToWorld = &canvasToWorld,
                         .clip = batch.style.clip,
                         .sortingOrder = batch.style.sortingOrder,
                         .sortingPoint = canvasToWorld.MultiplyPoint3x4({}),

@@ -299,8 +299,8 @@ TEST_F(Drawing, SubmittedBatchesSortAmongRenderersAndTheOverlayComesLastClipped)
   SpriteRenderer& sprite = AddSprite(kRed);
   Rendering::onSubmit().Add([](DrawQueue& queue) {
     if (queue.camera()) return queue.AddQuads({.sortingOrder = 5}, Quad({-1, -1, 2, 2}, {}, Color32(kGreen)));
-    queue.AddQuads({.localToWorld = Matrix4::Translate({10, 0, 5000}), .clip = Rect(0, 0, 20, 10)},
-                   Quad({-10, 0, 100, 100}, {}, Color32(kBlue)));
+    const Matrix4 moved = Matrix4::Translate({10, 0, 5000});
+    queue.AddQuads({.localToWorld = &moved, .clip = Rect(0, 0, 20, 10)}, Quad({-10, 0, 100, 100}, {}, Color32(kBlue)));
   });
   EXPECT_TRUE(Draws(kGreen));
   sprite.sortingOrder = 6;
