@@ -81,6 +81,10 @@ class LeanLoop {
 ///   first compared its matrix with the identity element by element, the translation last. A draw now points to the
 ///   matrix, and the translation is looked at first: 115 to 145 ns. What is left is spread over the path, none of it
 ///   above a sixth; the frame's ratio moved within the noise of the machine, which is about 0.1.
+/// - Timed on their own, 10,000 moving images cost about 0.8 ms a frame to find the items' matrices again, 1.1 ms to
+///   lay them into the canvas's batch (some 110 ns an image, spread over placing, tinting and bounding its corners)
+///   and 0.4 ms to hand the batch to the queue. Handing it over now adds the canvas's translation to each corner
+///   rather than multiplying by its whole matrix, and writes the indices without growing the list one by one: 0.35 ms.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.

@@ -32,6 +32,16 @@ bool IsIdentity(const Matrix4& matrix) {
   return matrix(0, 3) == 0 && matrix(1, 3) == 0 && matrix(2, 3) == 0 && matrix == Matrix4::identity();
 }
 
+/// Whether it moves points without turning or scaling them: whether its first three columns are the identity's.
+bool OnlyMoves(const Matrix4& matrix) {
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row) {
+      if (matrix(row, column) != (row == column ? 1.0F : 0.0F)) return false;
+    }
+  }
+  return true;
+}
+
 /// Equal for looks that are, and made of slots instead of addresses so that every run draws in the same order.
 uint64_t Grouping(const DrawQueue::Look& look) {
   const auto id = [](const Object* object) -> int64_t { return object ? object->handle().slot : 0; };
@@ -77,7 +87,9 @@ void DrawQueue::AddTriangles(const Draw& draw, std::span<const Vertex> vertices,
   }
   const size_t first = indices_.size();
   const uint32_t base = AddVertices(draw, vertices);
-  for (const uint32_t index : indices) indices_.push_back(base + index);
+  indices_.resize(first + indices.size());
+  std::transform(indices.begin(), indices.end(), indices_.begin() + static_cast<std::ptrdiff_t>(first),
+                 [base](uint32_t index) { return base + index; });
   AddItem(draw, kStreamed, first, indices.size());
 }
 
@@ -105,11 +117,20 @@ void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<con
 
 uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertices) {
   const size_t first = vertices_.size();
-  if (IsIdentity(*draw.localToWorld)) {
+  const Matrix4& matrix = *draw.localToWorld;
+  if (IsIdentity(matrix)) {
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  } else if (OnlyMoves(matrix)) {
+    // The sums of the whole product, without its terms that are 0 whatever the vertex.
+    const Vector3 offset(matrix(0, 3), matrix(1, 3), matrix(2, 3));
+    vertices_.resize(first + vertices.size());
+    std::transform(vertices.begin(), vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(first),
+                   [offset](const Vertex& vertex) {
+                     return Vertex{vertex.position + offset, vertex.color, vertex.uv};
+                   });
   } else {
     for (const Vertex& vertex : vertices) {
-      vertices_.push_back({draw.localToWorld->MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
+      vertices_.push_back({matrix.MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
     }
   }
   return static_cast<uint32_t>(first);
