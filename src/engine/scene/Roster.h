@@ -100,8 +100,9 @@ class Roster {
     if constexpr (PrefetchesParts<T>) return static_cast<int>(T::kPrefetchSteps);
     return 0;
   }();
-  /// Enough for the members of the class and of a derived class to begin in.
-  static constexpr std::size_t kMemberBytes = sizeof(T) + 64;
+  /// The first line of a member; for a member that tells its parts, enough for the members of its class and of a
+  /// derived class to begin in.
+  static constexpr std::size_t kMemberBytes = PrefetchesParts<T> ? sizeof(T) + 64 : 1;
 
   struct Entry {
     Seat* seat = nullptr;
