@@ -79,7 +79,8 @@ class LeanLoop {
 /// - Submitting 2,000 sprites a second time in a frame, everything in cache, took 165 to 175 ns a sprite. Two waits
 ///   stood out: each draw copied its renderer's matrix only to have it read back at once, and every vertex batch
 ///   first compared its matrix with the identity element by element, the translation last. A draw now points to the
-///   matrix, and the translation is looked at first: 115 to 145 ns. What is left is spread over the path, none of it
+///   matrix, and the test looks at the translation first (now: a matrix that only moves has its translation added to
+///   the corners): 115 to 145 ns. What is left is spread over the path, none of it
 ///   above a sixth; the frame's ratio moved within the noise of the machine, which is about 0.1.
 /// - Timed on their own, 10,000 moving images cost about 0.8 ms a frame to find the items' matrices again, 1.1 ms to
 ///   lay them into the canvas's batch (some 110 ns an image, spread over placing, tinting and bounding its corners)

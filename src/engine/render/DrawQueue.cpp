@@ -27,11 +27,6 @@ std::array<Vector3, 4> WorldCorners(Rect rect, const Matrix4& localToWorld) {
           corner(rect.xMax(), rect.yMin())};
 }
 
-/// Looks at the translation first, where a moved thing's matrix differs.
-bool IsIdentity(const Matrix4& matrix) {
-  return matrix(0, 3) == 0 && matrix(1, 3) == 0 && matrix(2, 3) == 0 && matrix == Matrix4::identity();
-}
-
 /// Whether it moves points without turning or scaling them: whether its first three columns are the identity's.
 bool OnlyMoves(const Matrix4& matrix) {
   for (int column = 0; column < 3; ++column) {
@@ -118,20 +113,20 @@ void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<con
 uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertices) {
   const size_t first = vertices_.size();
   const Matrix4& matrix = *draw.localToWorld;
-  if (IsIdentity(matrix)) {
+  const Vector3 offset(matrix(0, 3), matrix(1, 3), matrix(2, 3));
+  if (!OnlyMoves(matrix)) {
+    for (const Vertex& vertex : vertices) {
+      vertices_.push_back({matrix.MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
+    }
+  } else if (offset == Vector3()) {
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  } else if (OnlyMoves(matrix)) {
+  } else {
     // The sums of the whole product, without its terms that are 0 whatever the vertex.
-    const Vector3 offset(matrix(0, 3), matrix(1, 3), matrix(2, 3));
     vertices_.resize(first + vertices.size());
     std::transform(vertices.begin(), vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(first),
                    [offset](const Vertex& vertex) {
                      return Vertex{vertex.position + offset, vertex.color, vertex.uv};
                    });
-  } else {
-    for (const Vertex& vertex : vertices) {
-      vertices_.push_back({matrix.MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
-    }
   }
   return static_cast<uint32_t>(first);
 }

@@ -81,9 +81,9 @@ class Roster {
     ++walks_;
     for (std::size_t i = 0, end = entries_.size(); i < end; ++i) {
       if (i + kLookAhead * (kSteps + 1) < end) FetchAhead(entries_[i + kLookAhead * (kSteps + 1)].member, kMemberBytes);
-      for (int step = 0; step < kSteps; ++step) {
-        const std::size_t ahead = i + kLookAhead * (kSteps - step);
-        if constexpr (PrefetchesParts<T>) {
+      if constexpr (PrefetchesParts<T>) {
+        for (int step = 0; step < kSteps; ++step) {
+          const std::size_t ahead = i + kLookAhead * (kSteps - step);
           if (ahead < end && entries_[ahead].member) entries_[ahead].member->PrefetchParts(step);
         }
       }
