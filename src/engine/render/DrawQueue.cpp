@@ -82,9 +82,7 @@ void DrawQueue::AddTriangles(const Draw& draw, std::span<const Vertex> vertices,
   }
   const size_t first = indices_.size();
   const uint32_t base = AddVertices(draw, vertices);
-  indices_.resize(first + indices.size());
-  std::transform(indices.begin(), indices.end(), indices_.begin() + static_cast<std::ptrdiff_t>(first),
-                 [base](uint32_t index) { return base + index; });
+  AppendIndices(indices_, indices, base);
   AddItem(draw, kStreamed, first, indices.size());
 }
 

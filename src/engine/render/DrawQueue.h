@@ -33,6 +33,13 @@ constexpr std::array<Vertex, 4> Quad(Rect rect, Rect uv, Color32 color) {
            {{rect.xMax(), rect.yMin(), 0}, color, {uv.xMax(), uv.yMin()}}}};
 }
 
+/// Appends `indices` to `list`, each moved on by `base`, for vertices that follow `base` others.
+inline void AppendIndices(std::vector<uint32_t>& list, std::span<const uint32_t> indices, uint32_t base) {
+  const size_t first = list.size();
+  list.resize(first + indices.size());
+  for (size_t index = 0; index < indices.size(); ++index) list[first + index] = base + indices[index];
+}
+
 /// How a piece of geometry is drawn, and when.
 struct Draw {
   static constexpr Matrix4 kUnmoved{};

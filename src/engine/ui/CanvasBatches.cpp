@@ -1,7 +1,5 @@
 #include "engine/ui/CanvasBatches.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
@@ -29,11 +27,7 @@ void CanvasBatches::Add(const Style& style, const VertexBuffer& mesh, const Matr
   Batch& batch = BatchFor(style, bounds);
   const auto first = static_cast<uint32_t>(batch.vertices.size());
   batch.vertices.insert(batch.vertices.end(), placed_.begin(), placed_.end());
-  const size_t firstIndex = batch.indices.size();
-  batch.indices.resize(firstIndex + mesh.indices().size());
-  std::transform(mesh.indices().begin(), mesh.indices().end(),
-                 batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                 [first](uint32_t index) { return first + index; });
+  AppendIndices(batch.indices, mesh.indices(), first);
 }
 
 CanvasBatches::Batch& CanvasBatches::BatchFor(const Style& style, Rect bounds) {

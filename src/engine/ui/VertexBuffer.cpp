@@ -29,7 +29,7 @@ void VertexBuffer::AddTriangles(std::span<const Vertex> vertices, std::span<cons
   }
   const auto first = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (const uint32_t index : indices) indices_.push_back(first + index);
+  AppendIndices(indices_, indices, first);
 }
 
 std::vector<Vertex> VertexBuffer::TriangleStream() const {
