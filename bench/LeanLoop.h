@@ -86,6 +86,19 @@ class LeanLoop {
 ///   lay them into the canvas's batch (some 110 ns an image, spread over placing, tinting and bounding its corners)
 ///   and 0.4 ms to hand the batch to the queue. Handing it over now adds the canvas's translation to each corner
 ///   rather than multiplying by its whole matrix, and writes the indices without growing the list one by one: 0.35 ms.
+/// - Pinned to a few cores (the ratio itself moves by 0.1 to 0.2 from run to run on a shared machine), the walk over
+///   10,000 sprites repeated at once, with them in cache, cost 105 to 110 ns a sprite, 70 of it submitting. A stripped
+///   submission that only appended the corners to the batch before took 42 ns, so the general path's own share was
+///   under 30 ns, and the largest parts of it were looking up the default material by its name for every sprite
+///   (about 9 ns) and appending the corners one by one. The material found is now held by handle, and the corners
+///   are copied in one go and then placed: 62 ns to submit, 90 to 93 ns for the whole warm walk; 1.2 to 1.4 ms cold.
+///   Culling inside the sprite's submission, with one look at its sprite and transform, came out slower and was left
+///   out, as was a shortcut past the look of a draw like the one before (3 ns).
+/// - What is left of a frame of 10,000 sprites of 1 pixel beyond the walk: the draw call 0.1 to 0.2 ms above the lean
+///   loop's, showing the picture up to 0.1 ms above, and moving the transforms 0.25 ms where the lean loop's whole fill
+///   takes 0.15. That alone is about the whole allowance of the mark (0.33 to 0.38 ms), so the walk cannot make it up.
+///   Moving 10,000 images costs 0.6 ms, 59 ns an image spread over some ten short calls (its rectangle against its
+///   parent's, its place, its canvas told of the move).
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.

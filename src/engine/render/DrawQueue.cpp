@@ -110,21 +110,16 @@ void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<con
 
 uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertices) {
   const size_t first = vertices_.size();
+  // Copied whole in one go, then placed where they lie.
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  const std::span placed = std::span(vertices_).subspan(first);
   const Matrix4& matrix = *draw.localToWorld;
   const Vector3 offset(matrix(0, 3), matrix(1, 3), matrix(2, 3));
   if (!OnlyMoves(matrix)) {
-    for (const Vertex& vertex : vertices) {
-      vertices_.push_back({matrix.MultiplyPoint3x4(vertex.position), vertex.color, vertex.uv});
-    }
-  } else if (offset == Vector3()) {
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  } else {
+    for (Vertex& vertex : placed) vertex.position = matrix.MultiplyPoint3x4(vertex.position);
+  } else if (offset != Vector3()) {
     // The sums of the whole product, without its terms that are 0 whatever the vertex.
-    vertices_.resize(first + vertices.size());
-    std::transform(vertices.begin(), vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(first),
-                   [offset](const Vertex& vertex) {
-                     return Vertex{vertex.position + offset, vertex.color, vertex.uv};
-                   });
+    for (Vertex& vertex : placed) vertex.position += offset;
   }
   return static_cast<uint32_t>(first);
 }

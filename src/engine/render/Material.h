@@ -22,6 +22,22 @@ class Material : public Asset {
   static AssetRef<Material> Read(const meta::Source& source);
   /// The one shared material of a built-in shader, such as `shaders::kSprite`. Copy it to change it.
   static Material& Default(std::string_view shaderName);
+  /// `Default` for code that asks for one shader's every frame: the material found is held by handle, and looked up
+  /// again only once it is gone.
+  class Remembered {
+   public:
+    explicit constexpr Remembered(std::string_view shaderName) : shaderName_(shaderName) {}
+    Material& get() {
+      if (Material* material = found_.get()) return *material;
+      Material& material = Default(shaderName_);
+      found_ = &material;
+      return material;
+    }
+
+   private:
+    std::string_view shaderName_;
+    Ref<Material> found_;
+  };
 
   AssetRef<Material> Copy() const;
 

@@ -51,7 +51,10 @@ void Renderer::PrefetchParts(int step) const {
   }
 }
 
-Material& Renderer::defaultMaterial() const { return Material::Default(shaders::kLit); }
+Material& Renderer::defaultMaterial() const {
+  static Material::Remembered material(shaders::kLit);
+  return material.get();
+}
 
 Draw Renderer::MakeDraw(size_t materialIndex) const {
   Material* material = materialIndex < materials_.size() ? materials_[materialIndex].get() : nullptr;

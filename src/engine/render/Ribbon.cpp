@@ -14,7 +14,10 @@ Vector3 Viewpoint::Across(Vector3 point, Vector3 heading) const {
   return Vector3::Cross(orthographic_ ? forward_ : point - position_, heading).normalized();
 }
 
-Material& Ribbon::defaultMaterial() const { return Material::Default(shaders::kParticlesBlended); }
+Material& Ribbon::defaultMaterial() const {
+  static Material::Remembered material(shaders::kParticlesBlended);
+  return material.get();
+}
 
 const std::vector<Vector3>& Ribbon::Path() const {
   path_.clear();

@@ -11,6 +11,11 @@ Rect SpriteRenderer::LocalRect(const Sprite& shown) const {
   return {Vector2::Scale(rect.position(), flip), Vector2::Scale(rect.size(), flip)};
 }
 
+Material& SpriteRenderer::defaultMaterial() const {
+  static Material::Remembered material(shaders::kSprite);
+  return material.get();
+}
+
 Bounds SpriteRenderer::bounds() const {
   const Sprite* shown = sprite.get();
   const Rect rect = shown ? LocalRect(*shown) : Rect();

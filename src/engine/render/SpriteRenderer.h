@@ -19,7 +19,7 @@ class SpriteRenderer : public Renderer {
   static void Describe(meta::Class<SpriteRenderer, Renderer>& c);
 
  protected:
-  Material& defaultMaterial() const override { return Material::Default(shaders::kSprite); }
+  Material& defaultMaterial() const override;
 
  private:
   /// From the sprite's bottom left to its top right; a flipped side is negative.

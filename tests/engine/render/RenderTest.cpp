@@ -77,6 +77,17 @@ TEST_F(Render, RenderersAndFiltersCopyWhatTheyShareOnlyOnce) {
   EXPECT_EQ(own[0]->color(), Color::red());
 }
 
+TEST_F(Render, ARememberedDefaultMaterialIsLookedUpAgainOnceItIsGone) {
+  Material::Remembered sprite(shaders::kSprite);
+  Material& first = sprite.get();
+  EXPECT_EQ(&first, &Material::Default(shaders::kSprite));
+  const Handle gone = first.handle();
+  first.Destroy();
+  Material& second = sprite.get();
+  EXPECT_EQ(&second, &Material::Default(shaders::kSprite));
+  EXPECT_NE(second.handle(), gone);
+}
+
 TEST_F(Render, PrimitivesFaceOutwards) {
   for (const Primitive solid : {Primitive::Cube, Primitive::Sphere}) {
     const AssetRef<Mesh> mesh = Mesh::Of(solid).Copy();
