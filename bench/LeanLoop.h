@@ -98,7 +98,8 @@ class LeanLoop {
 ///   loop's, showing the picture up to 0.1 ms above, and moving the transforms 0.25 ms where the lean loop's whole fill
 ///   takes 0.15. That alone is about the whole allowance of the mark (0.33 to 0.38 ms), so the walk cannot make it up.
 ///   Moving 10,000 images costs 0.6 ms, 59 ns an image spread over some ten short calls (its rectangle against its
-///   parent's, its place, its canvas told of the move).
+///   parent's, its place, its canvas told of the move). The hottest single function of the images' frame finds an
+///   item's matrix again, and spends most of its time waiting for the item's transform to come from memory.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
