@@ -96,7 +96,7 @@ void DrawQueue::AddLines(const Draw& draw, std::span<const Vertex> vertices) {
 }
 
 void DrawQueue::AddMesh(const Draw& draw, Mesh& mesh, int subMesh, std::span<const Matrix4> bones) {
-  if (mesh.SubMesh(subMesh).empty()) return;
+  if (mesh.SubMesh(subMesh).empty() || !Shows(draw)) return;
   Look look{.mesh = &mesh, .subMesh = subMesh};
   if (!bones.empty() && !mesh.boneWeights().empty()) {
     look.firstBone = bones_.size();
@@ -125,7 +125,7 @@ uint32_t DrawQueue::AddVertices(const Draw& draw, std::span<const Vertex> vertic
 }
 
 void DrawQueue::AddItem(const Draw& draw, const Look& shape, size_t first, size_t count) {
-  if (count == 0 || !Shows(draw)) return;
+  if (count == 0) return;
   Look look = shape;
   look.material = draw.material ? draw.material : defaultMaterial_;
   look.texture = draw.texture;

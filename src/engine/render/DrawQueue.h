@@ -139,7 +139,7 @@ class DrawQueue {
   static bool Shows(const Draw& draw) { return !draw.clip || !draw.clip->IsEmpty(); }
   /// Appends them in world space, and gives the index of the first.
   uint32_t AddVertices(const Draw& draw, std::span<const Vertex> vertices);
-  /// `shape` tells the mesh and the kind of primitive; the draw gives the rest of the look.
+  /// `shape` tells the mesh and the kind of primitive; the draw gives the rest of the look. The draw `Shows`.
   void AddItem(const Draw& draw, const Look& shape, size_t first, size_t count);
 
   Camera* camera_ = nullptr;
