@@ -116,8 +116,11 @@ void Device::Draw(DrawQueue& queue, const PassUniforms& uniforms) {
   for (const DrawQueue::Batch& batch : queue.batches()) {
     const DrawQueue::Look& look = *batch.look;
     const std::span<const Matrix4> bones = queue.Bones(look);
+    const Scissor scissor = ScissorOf(look, uniforms.viewProjection);
+    if (scissor.hidesAll()) continue;
     UseMaterial(look, fog | BindLightmap(look.lightmapIndex) | (bones.empty() ? 0 : unsigned{kSkinned}), flat);
-    if (!Clip(look, uniforms.viewProjection)) continue;
+    // After the material, as settling owed depth clears with the scissor off.
+    Limit(scissor);
     look.mesh ? DrawMesh(batch, bones) : DrawStreamed(batch);
     ++drawCalls;
   }
@@ -183,10 +186,8 @@ void Device::DrawMesh(const DrawQueue::Batch& batch, std::span<const Matrix4> bo
                           IndexOffset(triangles.data() - mesh.triangles().data()), static_cast<GLsizei>(batch.count));
 }
 
-bool Device::Clip(const DrawQueue::Look& look, const Matrix4& viewProjection) const {
-  Switch(GL_SCISSOR_TEST, look.clip.has_value());
-  if (!look.clip) return true;
-
+Device::Scissor Device::ScissorOf(const DrawQueue::Look& look, const Matrix4& viewProjection) const {
+  if (!look.clip) return {};
   Vector2 low(kInfinity, kInfinity);
   Vector2 high = -low;
   for (const Vector3 corner : *look.clip) {
@@ -197,11 +198,16 @@ bool Device::Clip(const DrawQueue::Look& look, const Matrix4& viewProjection) co
   const auto pixel = [&](Vector2 fraction, int axis) {
     return RoundToInt(Clamp01(fraction[axis]) * targetSize_[axis]);
   };
-  const int width = pixel(high, 0) - pixel(low, 0);
-  const int height = pixel(high, 1) - pixel(low, 1);
-  if (width <= 0 || height <= 0) return false;
-  glScissor(pixel(low, 0), pixel(low, 1), width, height);
-  return true;
+  return {.limited = true,
+          .x = pixel(low, 0),
+          .y = pixel(low, 1),
+          .width = pixel(high, 0) - pixel(low, 0),
+          .height = pixel(high, 1) - pixel(low, 1)};
+}
+
+void Device::Limit(const Scissor& scissor) {
+  Switch(GL_SCISSOR_TEST, scissor.limited);
+  if (scissor.limited) glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
 }
 
 void Device::Copy(RenderTexture* source, RenderTexture& destination) {

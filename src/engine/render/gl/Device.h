@@ -47,8 +47,19 @@ class Device {
   void SettleDepth();
   void DrawStreamed(const DrawQueue::Batch& batch);
   void DrawMesh(const DrawQueue::Batch& batch, std::span<const Matrix4> bones);
-  /// Limits drawing to the look's clip rectangle; false when nothing is left.
-  bool Clip(const DrawQueue::Look& look, const Matrix4& viewProjection) const;
+  /// The pixels of the target that a draw may change.
+  struct Scissor {
+    bool limited = false;  ///< False for the whole target.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool hidesAll() const { return limited && (width <= 0 || height <= 0); }
+  };
+  /// What the look's clip rectangle leaves of the target.
+  Scissor ScissorOf(const DrawQueue::Look& look, const Matrix4& viewProjection) const;
+  static void Limit(const Scissor& scissor);
 
   engine::Handle target_;  ///< Null for the screen.
   Vector2 targetSize_;
