@@ -99,7 +99,11 @@ class LeanLoop {
 ///   takes 0.15. That alone is about the whole allowance of the mark (0.33 to 0.38 ms), so the walk cannot make it up.
 ///   Moving 10,000 images costs 0.6 ms, 59 ns an image spread over some ten short calls (its rectangle against its
 ///   parent's, its place, its canvas told of the move). The hottest single function of the images' frame finds an
-///   item's matrix again, and spends most of its time waiting for the item's transform to come from memory.
+///   item's matrix again, and spends most of its time waiting for the item's transform to come from memory. Asking
+///   for each item's graphic, object and transform step by step, 8 to 32 items ahead, made that walk over 10,000
+///   images, 0.8 to 1.2 ms, shorter by 0.06 to 0.2 ms, a few per cent of the frame; the same for the graphics and
+///   meshes that the canvas then lays into its batch gained nothing. Both were left out: some 75 ns an item is left
+///   once the memory has come, and the frame's ratio moves by more from run to run.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
