@@ -104,6 +104,17 @@ class LeanLoop {
 ///   images, 0.8 to 1.2 ms, shorter by 0.06 to 0.2 ms, a few per cent of the frame; the same for the graphics and
 ///   meshes that the canvas then lays into its batch gained nothing. Both were left out: some 75 ns an item is left
 ///   once the memory has come, and the frame's ratio moves by more from run to run.
+/// - Split by the main thread's processor clock over 300 frames of each, taken in turn, 10,000 sprites of 1 pixel: the
+///   driver's share is the lean loop's (the draw call 3.4 to 3.8 ms, which is the rasterizer placing and binning the
+///   triangles, filling the buffers 0.13 to 0.17 ms and showing the picture about 0.1 ms in both), and so is the time
+///   spent waiting for the rasterizer's threads. The engine's own share is moving the sprites, 0.46 to 0.6 ms where
+///   the lean loop fills its vertices in 0.2, and the cameras' walk, 1.6 to 1.8 ms. A walk stripped to finding each
+///   sprite's matrix, rectangle and colour and appending its four corners, without culling or queue, still took 0.93
+///   to 1.1 ms, whether the objects lay in the order they were made or scattered by the scenes before, and 0.55 to
+///   0.65 ms walked again at once. Its hottest instruction reads the transform's matrix: most of the walk is fetching
+///   each sprite's renderer, object and transform, some 580 bytes in three objects, about 6 MB a frame. That alone is
+///   about three times the mark's allowance, so the marks for 1 pixel need drawing data of a few tens of bytes a
+///   sprite, kept together, not a leaner walk over the objects.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
