@@ -80,8 +80,8 @@ class LeanLoop {
 ///   stood out: each draw copied its renderer's matrix only to have it read back at once, and every vertex batch
 ///   first compared its matrix with the identity element by element, the translation last. A draw now points to the
 ///   matrix, and the test looks at the translation first (now: a matrix that only moves has its translation added to
-///   the corners): 115 to 145 ns. What is left is spread over the path, none of it
-///   above a sixth; the frame's ratio moved within the noise of the machine, which is about 0.1.
+///   the corners): 115 to 145 ns. What is left is spread over the path, none of it above a sixth; the frame's ratio
+///   moved within the noise of the machine, which is about 0.1.
 /// - Timed on their own, 10,000 moving images cost about 0.8 ms a frame to find the items' matrices again, 1.1 ms to
 ///   lay them into the canvas's batch (some 110 ns an image, spread over placing, tinting and bounding its corners)
 ///   and 0.4 ms to hand the batch to the queue. Handing it over now adds the canvas's translation to each corner
@@ -104,17 +104,19 @@ class LeanLoop {
 ///   images, 0.8 to 1.2 ms, shorter by 0.06 to 0.2 ms, a few per cent of the frame; the same for the graphics and
 ///   meshes that the canvas then lays into its batch gained nothing. Both were left out: some 75 ns an item is left
 ///   once the memory has come, and the frame's ratio moves by more from run to run.
-/// - Split by the main thread's processor clock over 300 frames of each, taken in turn, 10,000 sprites of 1 pixel: the
-///   driver's share is the lean loop's (the draw call 3.4 to 3.8 ms, which is the rasterizer placing and binning the
-///   triangles, filling the buffers 0.13 to 0.17 ms and showing the picture about 0.1 ms in both), and so is the time
-///   spent waiting for the rasterizer's threads. The engine's own share is moving the sprites, 0.46 to 0.6 ms where
-///   the lean loop fills its vertices in 0.2, and the cameras' walk, 1.6 to 1.8 ms. A walk stripped to finding each
-///   sprite's matrix, rectangle and colour and appending its four corners, without culling or queue, still took 0.93
-///   to 1.1 ms, whether the objects lay in the order they were made or scattered by the scenes before, and 0.55 to
-///   0.65 ms walked again at once. Its hottest instruction reads the transform's matrix: most of the walk is fetching
-///   each sprite's renderer, object and transform, some 580 bytes in three objects, about 6 MB a frame. That alone is
-///   about three times the mark's allowance, so the marks for 1 pixel need drawing data of a few tens of bytes a
-///   sprite, kept together, not a leaner walk over the objects.
+/// - Split by the main thread's processor clock over 300 frames of each, taken in turn so that every frame begins with
+///   the other loop's memory in cache, 10,000 sprites of 1 pixel: the driver's share is the lean loop's (the draw call
+///   3.4 to 3.8 ms, which is the rasterizer placing and binning the triangles, filling the buffers 0.13 to 0.17 ms and
+///   showing the picture about 0.1 ms in both), and so is the time spent waiting for the rasterizer's threads; the draw
+///   call's 0.1 to 0.2 ms above the lean loop's in the bullet before did not show measured so. The engine's own share
+///   is moving the sprites, 0.46 to 0.6 ms where the lean loop fills its vertices in 0.2 (against the bullet before's
+///   0.25 ms, timed otherwise), and the cameras' walk, 1.6 to 1.8 ms. A walk stripped to finding each sprite's matrix,
+///   rectangle and colour and appending its four corners, without culling or queue, still took 0.93 to 1.1 ms, whether
+///   the objects lay in the order they were made or scattered by the scenes before, and 0.55 to 0.65 ms walked again at
+///   once. Its hottest instruction reads the transform's matrix: most of the walk is fetching each sprite's renderer,
+///   object and transform, some 580 bytes in three objects, about 6 MB a frame. That alone is about three times the
+///   mark's allowance, so the marks for 1 pixel need drawing data of a few tens of bytes a sprite, kept together, not a
+///   leaner walk over the objects.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
