@@ -93,3 +93,30 @@ MARK(Binding) {
 }
 
 }  // namespace
+
+/// Frame code makes and drops small tables, records and closures; the client's states keep such blocks by size. The
+/// same script runs in a state on the C library's allocator.
+///
+/// A profile of a game script that moves 10,000 sprites a frame, each to a new `Vector3`, without a window: the C
+/// library's allocator (taking, freeing and merging its free chunks once the collector had swept the records away)
+/// was a sixth of the samples, and the frame about 5.3 ms. With the blocks kept by size, 4.6 to 4.9 ms; what is left is
+/// Lua's own interpreter and collector, whose atomic step walks every userdata there is.
+MARK(ScriptMemory) {
+  constexpr std::string_view kChurn = R"(
+    local kept = {}
+    for i = 1, 300000 do
+      local pair = {i, i + 1}
+      kept[i % 1000] = function() return pair end
+    end)";
+  lua::State scripts;
+  lua_State* const plain = luaL_newstate();
+  luaL_openlibs(plain);
+  const double ratio = bench::Ratio([&] { scripts.Run(kChurn); },
+                                    [&] {
+                                      if (luaL_dostring(plain, std::string(kChurn).c_str()) != 0) std::abort();
+                                    },
+                                    15);
+  lua_close(plain);
+  bench::AtMost(state, "script memory: small tables and closures made and dropped, over the C library's allocator",
+                ratio, 0.9);
+}

@@ -1,6 +1,5 @@
 #include "engine/lua/Runtime.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "engine/lua/Reference.h"
@@ -10,12 +9,6 @@ namespace {
 
 /// Free stack slots for a piece of work to start with.
 constexpr int kStackRoom = 40;
-
-void* Allocate(void*, void* block, std::size_t, std::size_t size) {
-  if (size > 0) return std::realloc(block, size);
-  std::free(block);
-  return nullptr;
-}
 
 int KeepTable(lua_State* L, const char* weakMode = nullptr) {
   lua_newtable(L);
@@ -47,6 +40,10 @@ Runtime::Runtime() : main_(lua_newstate(Allocate, this)) {
   lua_pushcclosure(main_, NoteTraceback, 1);
   kept_.errorHandler = luaL_ref(main_, LUA_REGISTRYINDEX);
   lua_settop(main_, 0);
+}
+
+void* Runtime::Allocate(void* runtime, void* block, std::size_t oldSize, std::size_t size) {
+  return static_cast<Runtime*>(runtime)->memory_.Resize(block, oldSize, size);
 }
 
 Runtime& Runtime::Of(lua_State* L) {

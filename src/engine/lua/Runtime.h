@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include "engine/lua/BlockPool.h"
 #include "engine/lua/State.h"
 
 namespace lua {
@@ -48,9 +49,11 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
  private:
   struct Job;
 
+  static void* Allocate(void* runtime, void* block, std::size_t oldSize, std::size_t size);
   static int Trampoline(lua_State* L);
   static int NoteTraceback(lua_State* L);
 
+  BlockPool memory_;  ///< Made before the state and freed after it.
   lua_State* main_;
   Kept kept_{};
   std::string traceback_;

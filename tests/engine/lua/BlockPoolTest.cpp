@@ -1,0 +1,92 @@
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/lua/BlockPool.h"
+#include "engine/lua/State.h"
+
+namespace lua {
+namespace {
+
+/// Fills a block with bytes that tell where they lie and which block they belong to.
+void Fill(void* block, std::size_t size, std::uint8_t seed) {
+  auto* bytes = static_cast<std::uint8_t*>(block);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i);
+}
+
+bool Holds(const void* block, std::size_t size, std::uint8_t seed) {
+  const auto* bytes = static_cast<const std::uint8_t*>(block);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] != static_cast<std::uint8_t>(seed + i)) return false;
+  }
+  return true;
+}
+
+TEST(BlockPoolTest, ResizingKeepsWhatTheSmallerSizeHolds) {
+  constexpr std::size_t kLargest = BlockPool::kLargestPooled;
+  const struct {
+    std::size_t from, to;
+  } cases[] = {
+      {1, 16},                       // the same class
+      {16, 17},                      // the next class
+      {200, 24},                     // a smaller class
+      {kLargest, kLargest + 1},      // out of the pool
+      {kLargest + 1, kLargest},      // into the pool
+      {4096, 40},                    // a large block made small
+      {4096, 100000},                // the C library's alone
+      {kLargest + 1, kLargest + 2},  // likewise
+  };
+  BlockPool pool;
+  for (const auto& [from, to] : cases) {
+    void* block = pool.Resize(nullptr, 0, from);
+    ASSERT_NE(block, nullptr);
+    Fill(block, from, static_cast<std::uint8_t>(from));
+    void* resized = pool.Resize(block, from, to);
+    ASSERT_NE(resized, nullptr);
+    EXPECT_TRUE(Holds(resized, std::min(from, to), static_cast<std::uint8_t>(from))) << from << " to " << to;
+    Fill(resized, to, 7);  // All of the new size is usable.
+    EXPECT_EQ(pool.Resize(resized, to, 0), nullptr);
+  }
+}
+
+TEST(BlockPoolTest, FreedBlocksServeTheirSizeAgainAndLiveOnesStayApart) {
+  BlockPool pool;
+  std::vector<void*> live;
+  for (std::size_t size = 1; size <= 600; size += 7) {
+    void* block = pool.Resize(nullptr, 0, size);
+    Fill(block, size, static_cast<std::uint8_t>(size));
+    live.push_back(block);
+  }
+  void* freed = live[3];
+  const std::size_t freedSize = 1 + 3 * 7;
+  pool.Resize(freed, freedSize, 0);
+  EXPECT_EQ(pool.Resize(nullptr, 0, freedSize + 2), freed);  // The same class of 16 bytes.
+  live[3] = nullptr;
+  for (std::size_t index = 0; index < live.size(); ++index) {
+    const std::size_t size = 1 + index * 7;
+    if (live[index] == nullptr) continue;
+    EXPECT_TRUE(Holds(live[index], size, static_cast<std::uint8_t>(size))) << size;
+    pool.Resize(live[index], size, 0);
+  }
+  pool.Resize(freed, freedSize + 2, 0);
+}
+
+TEST(BlockPoolTest, AStateRunsOnItThroughManyCollections) {
+  State scripts;
+  const Value result = scripts.Run(R"(
+    local kept, text = {}, ""
+    for i = 1, 20000 do
+      kept[i % 500] = {i, tostring(i), function() return i end}
+      if i % 1000 == 0 then text = text .. i end
+    end
+    local sum = 0
+    for _, entry in pairs(kept) do sum = sum + entry[1] + tonumber(entry[2]) - entry[3]() end
+    return sum + #text)");
+  // The entries of 19,501 to 20,000, and twenty numbers of four or five digits.
+  EXPECT_EQ(result.As<double>(), 500 * (19501 + 20000) / 2.0 + 9 * 4 + 11 * 5);
+}
+
+}  // namespace
+}  // namespace lua
