@@ -3,6 +3,7 @@
 #include "Marks.h"
 #include "engine/Register.h"
 #include "engine/lua/State.h"
+#include "engine/math/Vector.h"
 
 namespace {
 
@@ -10,6 +11,10 @@ struct Mover : engine::Object {
   float x = 0;
   float y = 0;
   float z = 0;
+  engine::Vector3 place;
+
+  engine::Vector3 Place() const { return place; }
+  void SetPlace(engine::Vector3 value) { place = value; }
 
   void Move(float byX, float byY, float byZ) {
     x += byX;
@@ -20,6 +25,7 @@ struct Mover : engine::Object {
   static void Describe(meta::Class<Mover, Object>& c) {
     c.Field<&Mover::x>("x", Script);
     c.Method<&Mover::Move>("Move");
+    c.Property<&Mover::Place, &Mover::SetPlace>("place", Script);
   }
 };
 
@@ -44,9 +50,29 @@ int Index(lua_State* L) {
 }
 
 int Assign(lua_State* L) {
-  luaL_argcheck(L, luaL_checkstring(L, 2) == std::string_view("x"), 2, "no such field");
-  CheckMover(L).x = CheckFloat(L, 3);
+  const std::string_view key = luaL_checkstring(L, 2);
+  if (key == "x") {
+    CheckMover(L).x = CheckFloat(L, 3);
+    return 0;
+  }
+  luaL_argcheck(L, key == "place", 2, "no such field");
+  const auto* place = static_cast<const float*>(luaL_checkudata(L, 3, "Vector"));
+  CheckMover(L).place = {place[0], place[1], place[2]};
   return 0;
+}
+
+/// A vector of three numbers, the third one optional, as a userdata.
+int NewVector(lua_State* L) {
+  const float x = CheckFloat(L, 1);
+  const float y = CheckFloat(L, 2);
+  const auto z = static_cast<float>(luaL_optnumber(L, 3, 0));
+  auto* vector = static_cast<float*>(lua_newuserdata(L, 3 * sizeof(float)));
+  vector[0] = x;
+  vector[1] = y;
+  vector[2] = z;
+  luaL_getmetatable(L, "Vector");
+  lua_setmetatable(L, -2);
+  return 1;
 }
 
 void BindByHand(lua_State* L, Mover& mover) {
@@ -61,12 +87,20 @@ void BindByHand(lua_State* L, Mover& mover) {
   lua_setfield(L, -2, "__newindex");
   lua_setmetatable(L, -2);
   lua_setglobal(L, "byHand");
+
+  luaL_newmetatable(L, "Vector");
+  lua_pop(L, 1);
+  lua_newtable(L);
+  lua_pushcfunction(L, NewVector);
+  lua_setfield(L, -2, "New");
+  lua_setglobal(L, "byHandVector");
 }
 
 MARK(Binding) {
   engine::RegisterEngine();
   Mover mover;
   lua::State scripts;
+  scripts.PublishClasses();
   scripts.globals().Set("bound", mover);
   scripts.Protect([&](lua_State* L) { BindByHand(L, mover); });
 
@@ -89,6 +123,28 @@ MARK(Binding) {
     double garbage = 0;
     const double allocations = bench::Allocations([&] { garbage = std::abs(bound.Call<double>()); });
     bench::AtMost(state, "binding: " + what + ", allocations and Lua garbage", allocations + garbage, 0);
+  }
+
+  // Records are userdata that the collector takes back; a vector is made, or handed to a property, in each round, as
+  // a script moving things does. `Vector3.New` has two overloads, so its arguments are checked before they are
+  // converted: 1.5 to 1.6, where `Vector2.New`, which has one, took as long as the hand-written one.
+  const std::tuple<std::string, std::string, double> recordCases[] = {
+      {"vector made", "local v = V.New(i, 2, 3)", 2},
+      {"vector property write", "o.place = v", 1.5},
+  };
+  for (const auto& [what, statement, mark] : recordCases) {
+    const auto loop = [&, &body = statement](const std::string& object, const std::string& vector) {
+      const auto function = scripts.Run(fmt::format(R"(return function()
+        local o, V = {}, {}
+        local v = V.New(1, 2, 3)
+        for i = 1, 500000 do {} end end)",
+                                                    object, vector, body));
+      return *function.As<lua::Function>();
+    };
+    const lua::Function bound = loop("bound", "Engine.Vector3");
+    const lua::Function byHand = loop("byHand", "byHandVector");
+    const double ratio = bench::Ratio([&] { bound.Call(); }, [&] { byHand.Call(); }, 15);
+    bench::AtMost(state, "binding: " + what + ", over a hand-written one", ratio, mark);
   }
 }
 

@@ -117,6 +117,14 @@ class LeanLoop {
 ///   object and transform, some 580 bytes in three objects, about 6 MB a frame. That alone is about three times the
 ///   mark's allowance, so the marks for 1 pixel need drawing data of a few tens of bytes a sprite, kept together, not a
 ///   leaner walk over the objects.
+/// - Side by side with a 2D framework whose Lua runs on a JIT, each moving the same quads from a script every frame (a
+///   new vector for each sprite here), pinned to the same cores: the rasterizer's threads did the same work in both,
+///   within 4 per cent, and in both they ran after the main thread rather than beside it, so that a frame is the two
+///   added. The difference is the main thread's: with 10,000 quads of 32 pixels it worked about 14 ms a frame here
+///   against 10 there, of which Lua's interpreter and collector took 4.7 ms and the engine with its binding 3.7,
+///   where the framework's script and drawing took about 2 ms and the kernel 3.6. The driver's share of the main
+///   thread was the same, 3 to 3.3 ms. The script's own work is most of the gap, and a script without a JIT pays it;
+///   the Lua state now keeps its small blocks itself (see the script memory benchmark).
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
