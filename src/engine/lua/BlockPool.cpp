@@ -8,9 +8,18 @@
 #include <sanitizer/asan_interface.h>
 
 namespace lua {
+namespace {
 
-// Under the address checks, a block that is free or not yet cut is off limits, as the C library's would be; the link
-// to the next free block is written before a block is closed and read after it is opened.
+// Under the address checks, only the bytes that Lua asked for are open, as with the C library's blocks: the rest of a
+// block's class, free blocks and the part of a slab not yet cut are off limits. A free block's link is opened for
+// just as long as it is read or written.
+
+void OpenOnly(void* block, std::size_t size, [[maybe_unused]] std::size_t blockBytes) {
+  ASAN_POISON_MEMORY_REGION(block, blockBytes);
+  ASAN_UNPOISON_MEMORY_REGION(block, size);
+}
+
+}  // namespace
 
 BlockPool::~BlockPool() {
   for (void* slab : slabs_) {
@@ -25,7 +34,10 @@ void* BlockPool::Resize(void* block, std::size_t oldSize, std::size_t size) {
     return nullptr;
   }
   if (block == nullptr) return Take(size);
-  if (Pooled(oldSize) && Pooled(size) && ClassOf(oldSize) == ClassOf(size)) return block;
+  if (Pooled(oldSize) && Pooled(size) && ClassOf(oldSize) == ClassOf(size)) {
+    OpenOnly(block, size, BytesOf(size));
+    return block;
+  }
   if (!Pooled(oldSize) && !Pooled(size)) return std::realloc(block, size);
   void* moved = Take(size);
   // A large block that cannot move into a small one stays where it is, large enough, and is kept as a small one from
@@ -39,11 +51,12 @@ void* BlockPool::Resize(void* block, std::size_t oldSize, std::size_t size) {
 void* BlockPool::Take(std::size_t size) {
   if (!Pooled(size)) return std::malloc(size);
   FreeBlock*& head = free_[ClassOf(size)];
-  const std::size_t blockBytes = (ClassOf(size) + 1) * kGrain;
+  const std::size_t blockBytes = BytesOf(size);
   if (head != nullptr) {
     FreeBlock* const block = head;
-    ASAN_UNPOISON_MEMORY_REGION(block, blockBytes);
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(FreeBlock));
     head = block->next;
+    OpenOnly(block, size, blockBytes);
     return block;
   }
   if (static_cast<std::size_t>(slabEnd_ - uncut_) < blockBytes) {
@@ -62,7 +75,7 @@ void* BlockPool::Take(std::size_t size) {
   }
   std::byte* const block = uncut_;
   uncut_ += blockBytes;
-  ASAN_UNPOISON_MEMORY_REGION(block, blockBytes);
+  ASAN_UNPOISON_MEMORY_REGION(block, size);
   return block;
 }
 
@@ -73,9 +86,10 @@ void BlockPool::Give(void* block, std::size_t size) {
   }
   FreeBlock*& head = free_[ClassOf(size)];
   auto* const freed = static_cast<FreeBlock*>(block);
+  ASAN_UNPOISON_MEMORY_REGION(freed, sizeof(FreeBlock));
   freed->next = head;
   head = freed;
-  ASAN_POISON_MEMORY_REGION(block, (ClassOf(size) + 1) * kGrain);
+  ASAN_POISON_MEMORY_REGION(block, BytesOf(size));
 }
 
 }  // namespace lua

@@ -34,6 +34,8 @@ class BlockPool {
   static bool Pooled(std::size_t size) { return size - 1 < kLargestPooled; }
   /// Sizes that share a class share their blocks. For a pooled size.
   static std::size_t ClassOf(std::size_t size) { return (size - 1) / kGrain; }
+  /// The bytes of a block of that class.
+  static std::size_t BytesOf(std::size_t size) { return (ClassOf(size) + 1) * kGrain; }
 
   void* Take(std::size_t size);
   void Give(void* block, std::size_t size);
