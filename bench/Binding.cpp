@@ -104,40 +104,27 @@ MARK(Binding) {
   scripts.globals().Set("bound", mover);
   scripts.Protect([&](lua_State* L) { BindByHand(L, mover); });
 
-  const std::tuple<std::string, std::string, double> cases[] = {{"method with three numbers", "o:Move(1, 2, 3)", 1.2},
-                                                                {"field read", "local x = o.x", 1.5},
-                                                                {"field write", "o.x = i", 1.5}};
-  for (const auto& [what, statement, mark] : cases) {
-    const auto loop = [&, &body = statement](const std::string& object) {
-      const auto function = scripts.Run(fmt::format(R"(return function()
-        local o, before = {}, collectgarbage("count")
-        for i = 1, 500000 do {} end
-        return collectgarbage("count") - before end)",
-                                                    object, body));
-      return *function.As<lua::Function>();
-    };
-    const lua::Function bound = loop("bound");
-    const lua::Function byHand = loop("byHand");
-    const double ratio = bench::Ratio([&] { bound.Call(); }, [&] { byHand.Call(); }, 15);
-    bench::AtMost(state, "binding: " + what + ", over a hand-written one", ratio, mark);
-    double garbage = 0;
-    const double allocations = bench::Allocations([&] { garbage = std::abs(bound.Call<double>()); });
-    bench::AtMost(state, "binding: " + what + ", allocations and Lua garbage", allocations + garbage, 0);
-  }
-
-  // Records are userdata that the collector takes back; a vector is made, or handed to a property, in each round, as
-  // a script moving things does. `Vector3.New` has two overloads, so its arguments are checked before they are
-  // converted: 1.5 to 1.6, where `Vector2.New`, which has one, took as long as the hand-written one.
-  const std::tuple<std::string, std::string, double> recordCases[] = {
-      {"vector made", "local v = V.New(i, 2, 3)", 2},
-      {"vector property write", "o.place = v", 1.5},
-  };
-  for (const auto& [what, statement, mark] : recordCases) {
+  // Records are userdata that the collector takes back: a script moving things makes a vector, or hands one to a
+  // property, in each round. `Vector3.New` has two overloads, so its arguments are checked before they are converted:
+  // 1.5 to 1.6, where `Vector2.New`, which has one, took as long as the hand-written one.
+  const struct {
+    std::string what;
+    std::string statement;
+    double mark;
+    bool leavesGarbage;
+  } cases[] = {{"method with three numbers", "o:Move(1, 2, 3)", 1.2, false},
+               {"field read", "local x = o.x", 1.5, false},
+               {"field write", "o.x = i", 1.5, false},
+               {"vector made", "local v = V.New(i, 2, 3)", 2, true},
+               {"vector property write", "o.place = v", 1.5, false}};
+  for (const auto& [what, statement, mark, leavesGarbage] : cases) {
     const auto loop = [&, &body = statement](const std::string& object, const std::string& vector) {
       const auto function = scripts.Run(fmt::format(R"(return function()
         local o, V = {}, {}
         local v = V.New(1, 2, 3)
-        for i = 1, 500000 do {} end end)",
+        local before = collectgarbage("count")
+        for i = 1, 500000 do {} end
+        return collectgarbage("count") - before end)",
                                                     object, vector, body));
       return *function.As<lua::Function>();
     };
@@ -145,6 +132,10 @@ MARK(Binding) {
     const lua::Function byHand = loop("byHand", "byHandVector");
     const double ratio = bench::Ratio([&] { bound.Call(); }, [&] { byHand.Call(); }, 15);
     bench::AtMost(state, "binding: " + what + ", over a hand-written one", ratio, mark);
+    if (leavesGarbage) continue;
+    double garbage = 0;
+    const double allocations = bench::Allocations([&] { garbage = std::abs(bound.Call<double>()); });
+    bench::AtMost(state, "binding: " + what + ", allocations and Lua garbage", allocations + garbage, 0);
   }
 }
 
@@ -164,12 +155,13 @@ MARK(ScriptMemory) {
       local pair = {i, i + 1}
       kept[i % 1000] = function() return pair end
     end)";
+  const std::string churn(kChurn);
   lua::State scripts;
   lua_State* const plain = luaL_newstate();
   luaL_openlibs(plain);
-  const double ratio = bench::Ratio([&] { scripts.Run(kChurn); },
+  const double ratio = bench::Ratio([&] { scripts.Run(churn); },
                                     [&] {
-                                      if (luaL_dostring(plain, std::string(kChurn).c_str()) != 0) std::abort();
+                                      if (luaL_dostring(plain, churn.c_str()) != 0) std::abort();
                                     },
                                     15);
   lua_close(plain);
