@@ -124,7 +124,13 @@ class LeanLoop {
 ///   against 10 there, of which Lua's interpreter and collector took 4.7 ms and the engine with its binding 3.7,
 ///   where the framework's script and drawing took about 2 ms and the kernel 3.6. The driver's share of the main
 ///   thread was the same, 3 to 3.3 ms. The script's own work is most of the gap, and a script without a JIT pays it;
-///   the Lua state now keeps its small blocks itself (see the script memory benchmark).
+///   the Lua state now keeps its small blocks itself (see the script memory benchmark). Measured again with the blocks
+///   kept, over a run of 660 frames: the main thread worked 16.2 ms a frame here against 11.4 there, of which Lua's
+///   library (interpreter, collector and the calls the binding makes into it) took 5.5 ms, the engine 4.4 ms and the
+///   driver 5 ms as there, where the framework and its Lua took 1.9 ms and the kernel 3.9. For a frame at 0.95 of the
+///   framework's, the main thread would have to lose some 4.8 ms: more than all of the engine's own share. Keeping the
+///   free blocks in a list of their own, so that taking one reads nothing of it and the next can be fetched ahead,
+///   moved the scripted frame by nothing measurable, and was left out.
 /// A frame of sprites still clears colour twice, for the screen and for the camera, with nothing drawn between; leaving
 /// out the first when the first camera clears the screen moved no figure beyond the noise, so it stays. The context,
 /// the framebuffer, the vertex layout and the state set for the one batch are the lean loop's.
