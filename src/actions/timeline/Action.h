@@ -138,11 +138,13 @@ class alignas(kCacheLine) Action : public PooledClassObject {
     bool inStep = false;      ///< taken into the step under way
   };
   std::vector<TrackState> trackStates_;
-  /// The step under way, on the action's clock: where it ends, where it began for the conditional tracks, its last
-  /// millisecond, the latest round and the next.
+  /// The step under way, on the action's clock: where it began, where the clock stops, where it would have stopped
+  /// without the action's length (the conditional tracks and the manager's frame go that far), its last millisecond,
+  /// the latest round and the next.
   struct Step {
-    int end = 0;
     int start = 0;
+    int end = 0;
+    int reach = 0;
     int last = 0;
     int round = 0;
     int due = 0;
@@ -204,7 +206,7 @@ class alignas(kCacheLine) Action : public PooledClassObject {
 
   /// Sets the clock, and begins a step when there is anything to call; `RunRounds` or the manager carries it out.
   bool BeginUpdateTo(int newTime);
-  bool BeginStep(int newTime);
+  bool BeginStep(int start, int end, int reach);
   void RunRounds();
   /// Takes the due tracks into the step, as late as may be, so that the first round finds them in the caches.
   void JoinDueTracks();

@@ -47,9 +47,10 @@ void Action::ForceUpdate(int newTime) {
 bool Action::BeginUpdateTo(int newTime) {
   if (phase_ != Phase::Idle) return false;
   const bool ends = newTime > length && depth == 0;
-  deltaTime = Since(time, newTime);
+  const int start = time;
+  deltaTime = Since(start, newTime);
   time = std::min(newTime, length);
-  if (BeginStep(time)) {
+  if (BeginStep(start, time, newTime)) {
     step_.endsAction = ends;
     return true;
   }
@@ -58,22 +59,22 @@ bool Action::BeginUpdateTo(int newTime) {
 }
 
 void Action::Process(int newTime) {
-  if (BeginStep(newTime)) RunRounds();
+  if (BeginStep(Later(newTime, -deltaTime), newTime, newTime)) RunRounds();
 }
 
-bool Action::BeginStep(int newTime) {
+bool Action::BeginStep(int start, int end, int reach) {
   if (phase_ != Phase::Idle) return false;
-  if (deltaTime < 0 || newTime >= length) Wake();
-  if (newTime <= quietUntil_ && !conditionChanged) return false;
+  if (deltaTime < 0 || end >= length) Wake();
+  if (end <= quietUntil_ && !conditionChanged) return false;
 
   phase_ = Phase::Between;
-  const int start = Later(newTime, -deltaTime);
   // Until the tracks join in the first round, the time that nothing is due before stands for the first round's.
-  step_ = {.end = newTime,
-           .start = start,
-           .last = std::max(start, Later(newTime, -1)),
+  step_ = {.start = start,
+           .end = end,
+           .reach = reach,
+           .last = std::max(start, Later(reach, -1)),
            .round = INT_MIN,
-           .due = std::min(conditionChanged ? start : std::max(start, quietUntil_), newTime),
+           .due = std::min(conditionChanged ? start : std::max(start, quietUntil_), end),
            .wasEnding = nextDestroy};
   return true;
 }
@@ -122,7 +123,7 @@ bool Action::Round() {
 int Action::NextRoundIn(int frameMs) const {
   // A closing round without events only has the calls that come once in every step, which go with the latest round.
   const int at = nextDestroy != step_.wasEnding || step_.callsOnly ? step_.round : step_.due;
-  const std::int64_t span = Since(step_.start, step_.end);
+  const std::int64_t span = Since(step_.start, step_.reach);
   const std::int64_t passed = std::max(0, Since(step_.start, at));
   if (span <= 0 || frameMs <= 0) return 0;
   return static_cast<int>(std::min<std::int64_t>(passed * frameMs / span, frameMs - 1));
@@ -151,9 +152,9 @@ void Action::Join(std::size_t index) {
   Track& track = *tracks[index];
   if (!track.started) return;
   trackStates_[index].inStep = true;
-  // A conditional track keeps a clock of its own, which moves as far as the action's.
+  // A conditional track keeps a clock of its own, which moves the whole step, also past the action's length.
   const int time = track.waitForConditions ? Later(track.curTime, deltaTime) : step_.end;
-  track.stepOffset_ = Since(time, step_.end);
+  track.stepOffset_ = Since(time, track.waitForConditions ? step_.reach : step_.end);
   track.BeginStep(time);
 }
 
@@ -187,7 +188,7 @@ bool Action::JoinLate(std::size_t index, int round) {
   const int origin = std::max(round, step_.start);
   trackStates_[index].inStep = true;
   track.stepOffset_ = origin;
-  track.BeginStep(Since(origin, step_.end));
+  track.BeginStep(Since(origin, step_.reach));
   return true;
 }
 

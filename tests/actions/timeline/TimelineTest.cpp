@@ -168,6 +168,44 @@ TEST_F(Timeline, AnEventMayStopEveryActionWhileTheOthersAreHalfwayThroughTheFram
   }
 }
 
+TEST_F(Timeline, AnActionThatEndsInsideAFrameKeepsEachCallInItsMillisecond) {
+  // "a" ends in the frame that passes 300 ms, and "b", played after it on the same object, goes on.
+  const std::string conflictStop =
+      R"(<Event time="0.298"><Array name="gameObjectIds" type="int"><a value="0"/></Array></Event>)";
+  const std::string gate = R"(<Condition id="0" status="true"/>)";
+  const struct {
+    const char* what;
+    std::string a;
+    std::string b;
+    const char* expected;
+  } plays[] = {
+      {"a conflict stop", TrackOf("Beep", At("a290", 290) + At("a297", 297)),
+       TrackOf("Beep", At("b295", 295)) + TrackOf("StopConflictActions", conflictStop), "a290 b295 a297"},
+      {"the other's calls", TrackOf("Beep", At("a290", 290) + At("a296", 296)),
+       TrackOf("Beep", At("b295", 295) + At("b305", 305) + At("b500", 500)), "a290 b295 a296 b305 b500"},
+      {"a gate that opens in the last step",
+       TrackOf("Gate", R"(<Event time="0.297"/>)") + TrackOf("Beep", gate + At("g297", 0) + At("g299", 2)),
+       TrackOf("Beep", At("b298", 298) + At("b300", 300)), "g297 b298 g299 b300"},
+      {"a gate that opened before",
+       TrackOf("Gate", R"(<Event time="0.1"/>)") + TrackOf("Beep", gate + At("g290", 190) + At("g297", 197)),
+       TrackOf("Beep", At("b295", 295) + At("b298", 298)), "g290 b295 g297 b298"},
+      // It lengthens "a" to 433 ms, and when the first frame already passes 300 ms, it runs through that frame.
+      {"a track that waits for another's start",
+       TrackOf("Beep", At("a10", 10)) + TrackOf("Beep", gate + At("c0", 0) + At("c400", 400)),
+       TrackOf("Beep", At("b395", 395) + At("b405", 405)), "c0 a10 b395 c400 b405"},
+  };
+  const Ref<SceneObject> target = SceneObject::New();
+  for (const auto& play : plays) {
+    Write("a", 0.3, play.a);
+    Write("b", 1, play.b);
+    for (const int frame : {1, 33, 250, 700}) {
+      for (const char* name : {"a", "b"}) Play(name, {target});
+      while (manager().running().size() > 0) Advance(frame);
+      EXPECT_EQ(Calls(), play.expected) << play.what << ", " << frame << " ms";
+    }
+  }
+}
+
 TEST_F(Timeline, AnActionAtRestWakesOnTime) {
   Write("a", 1, TrackOf("Hush", R"(<Event time="0.1" length="0.2"/><Event time="0.9" length="5"/>)"));
   EXPECT_EQ(PlayThrough(1), "+101 -301 +901 -1000");
