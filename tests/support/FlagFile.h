@@ -62,13 +62,20 @@ struct FlagFile {
     Append(binary, turn);
     binary += engine::EncodePng(1, 2, std::vector<uint8_t>{0, 255, 0, 255, 255, 0, 0, 255});
     binary.resize(512);
+    return Glb(json, binary);
+  }
 
-    const std::string text = json + std::string(4 - json.size() % 4, ' ');
+  /// A binary glTF file of this JSON and, unless it is empty, this binary chunk.
+  static std::string Glb(std::string_view json, std::string_view binary = {}) {
+    const std::string text = std::string(json) + std::string(4 - json.size() % 4, ' ');
     const auto size = [](size_t bytes) { return static_cast<uint32_t>(bytes); };
+    const size_t chunk = binary.empty() ? 0 : 8 + binary.size();
     std::string file = "glTF";
-    Append<uint32_t>(file, {2, size(28 + text.size() + binary.size()), size(text.size())});
-    Append<uint32_t>(file += "JSON" + text, {size(binary.size())});
-    return file + std::string("BIN\0", 4) + binary;
+    Append<uint32_t>(file, {2, size(20 + text.size() + chunk), size(text.size())});
+    file += "JSON" + text;
+    if (chunk == 0) return file;
+    Append<uint32_t>(file, {size(binary.size())});
+    return file + std::string("BIN\0", 4) + std::string(binary);
   }
 
   template <class T>

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/model/ModelImporter.h"
 #include "engine/assets/AssetResolver.h"
@@ -116,22 +118,45 @@ TEST_F(ModelTest, RotationKeysAreJoinedAtEvenSpeedTheShortWayRound) {
   }
 }
 
+/// A file whose binary chunk claims to reach as far past the file's end as the chunk's header is long.
+std::string LongerBinaryChunk() {
+  std::string file = FlagFile::Glb(R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 12}]})", "1234");
+  const uint32_t length = 12;
+  file.replace(file.size() - 12, sizeof length, reinterpret_cast<const char*>(&length), sizeof length);
+  return file;
+}
+
 TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
   const std::pair<std::string, const char*> cases[] = {
       {"a text", "not a binary glTF"},
       {FlagFile().bytes().substr(0, FlagFile().bytes().size() - 4), "cut short"},
       {FlagFile().bytes().substr(0, 200), "cut short"},
+      {FlagFile::Glb(R"({"asset":{"version":"2.0"},"bufferViews":[{"byteLength":4}],"buffers":[]})"),
+       R"(bufferViews[0] has no "buffer")"},
+      {FlagFile::Glb(R"({"asset":{"version":"2.0"},"bufferViews":[{"buffer":0,"byteLength":4}]})"),
+       "no buffer 0 for bufferViews[0].buffer"},
+      {FlagFile::Glb(R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":4}]})"), "cut short"},
+      {LongerBinaryChunk(), "cut short"},
+      {FlagFile::Glb(R"({"asset":{}})"), R"(asset has no "version")"},
       {FlagFile{.weights = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}}.bytes(), "vertex 2 has no skin weight"},
       {FlagFile{.vertices = std::vector<float>(12, NAN)}.bytes(), "holds nan"},
       {FlagFile{.joints = std::vector<uint8_t>(16, 1)}.bytes(), "no joint 1"},
       {FlagFile{.indices = {0, 1, 2, 2, 3, 4}}.bytes(), "index 4 lies outside"},
-      {FlagFile().Replace(R"("count": 4)", R"("count": 4000000000000)").bytes(), "accessor 0 leaves"},
-      {FlagFile().Replace(R"("byteOffset": 280)", R"("byteOffset": 284)").bytes(), "accessor 8 leaves"},
-      {FlagFile().Replace(R"("byteLength": 200)", R"("byteLength": 201)").bytes(), "view 1 leaves"},
-      {FlagFile().Replace(R"("POSITION": 0)", R"("POSITION": 99)").bytes(), "no POSITION 99"},
+      {FlagFile().Replace(R"("count": 4)", R"("count": 4000000000000)").bytes(), "accessors[0] leaves its buffer view"},
+      {FlagFile().Replace(R"("byteOffset": 280)", R"("byteOffset": 284)").bytes(), "accessors[8] leaves"},
+      {FlagFile().Replace(R"("byteLength": 200)", R"("byteLength": 201)").bytes(), "bufferViews[1] leaves its buffer"},
+      {FlagFile().Replace(R"("byteOffset": 312)", R"("byteOffset": 600)").bytes(), "bufferViews[1] leaves"},
+      {FlagFile().Replace(R"("byteLength": 512)", R"("byteLength": 516)").bytes(), "longer than the binary chunk"},
+      {FlagFile().Replace(R"("byteLength": 512}])", R"("byteLength": 512}, {"byteLength": 4}])").bytes(),
+       R"(buffers[1] has no "uri")"},
+      {FlagFile().Replace(R"("POSITION": 0)", R"("POSITION": 99)").bytes(),
+       "no accessor 99 for meshes[0].primitives[0].attributes.POSITION"},
       {FlagFile().Replace(R"("name": "Bone",)", R"("children": [0],)").bytes(), "own ancestor"},
+      {FlagFile().Replace(R"("name": "Cloth",)", R"("children": [1],)").bytes(), "node 1 has two parents"},
+      {FlagFile().Replace(R"("nodes": [0, 2])", R"("nodes": [0, 1, 2])").bytes(), "node 1 of scenes[0] has a parent"},
+      {FlagFile().Replace(R"("nodes": [0, 2])", R"("nodes": [0, 2, 0])").bytes(), "names the node 0 twice"},
       {FlagFile().Replace("[1, 0, 0]", "[1e300, 0, 0]").bytes(), "too large"},
-      {FlagFile().Replace(R"("joints": [1])", R"("joints": [7])").bytes(), "no node 7"},
+      {FlagFile().Replace(R"("joints": [1])", R"("joints": [7])").bytes(), "no node 7 for skins[0].joints[0]"},
       {FlagFile().Replace(R"("output": 7)", R"("output": 0)").bytes(), "differ in number"},
       {FlagFile().Replace(R"("byteLength": 512)", R"("byteLength": 512, "uri": "/etc/hostname")").bytes(), "outside"},
   };
@@ -144,6 +169,149 @@ TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
     EXPECT_THAT(logged, testing::HasSubstr(bad.second));
     EXPECT_TRUE(support::TakeLogged("flag.glb"));
   }
+}
+
+using Pointer = nlohmann::json::json_pointer;
+
+std::vector<std::string> StepsOf(Pointer pointer) {
+  std::vector<std::string> steps;
+  for (; !pointer.empty(); pointer.pop_back()) steps.insert(steps.begin(), pointer.back());
+  return steps;
+}
+
+/// A JSON pointer as the model's errors write the place, such as "meshes[0].primitives[0].indices".
+std::string PlaceOf(const Pointer& pointer) {
+  std::string place;
+  for (const std::string& step : StepsOf(pointer)) {
+    const bool number = step.find_first_not_of("0123456789") == std::string::npos;
+    place += number ? fmt::format("[{}]", step) : place.empty() ? step : "." + step;
+  }
+  return place.empty() ? "the model" : place;
+}
+
+/// Whether a pointer fits a pattern, in which "*" stands for any one step.
+bool Fits(const Pointer& pointer, std::string_view pattern) {
+  const std::vector<std::string> steps = StepsOf(pointer);
+  const std::vector<std::string> wanted = StepsOf(Pointer(std::string(pattern)));
+  return std::ranges::equal(steps, wanted,
+                            [](const auto& step, const auto& want) { return want == "*" || want == step; });
+}
+
+/// The list that `pattern` names, its "*" steps taken from `pointer`.
+Pointer ListOf(const Pointer& pointer, std::string_view pattern) {
+  const std::vector<std::string> steps = StepsOf(pointer);
+  const std::vector<std::string> wanted = StepsOf(Pointer(std::string(pattern)));
+  Pointer list;
+  for (size_t i = 0; i < wanted.size(); ++i) list /= wanted[i] == "*" ? steps[i] : wanted[i];
+  return list;
+}
+
+TEST_F(ModelTest, AMissingKeyOrAStrayIndexIsAnErrorThatSaysWhere) {
+  using nlohmann::json;
+  // What the format requires of each kind of entry. An accessor without a view is all zeros, which is not read.
+  const std::pair<const char*, std::vector<std::string>> required[] = {
+      {"", {"asset"}},
+      {"/asset", {"version"}},
+      {"/buffers/*", {"byteLength"}},
+      {"/bufferViews/*", {"buffer", "byteLength"}},
+      {"/accessors/*", {"bufferView", "componentType", "count", "type"}},
+      {"/images/*", {"bufferView", "mimeType"}},
+      {"/materials/*/pbrMetallicRoughness/baseColorTexture", {"index"}},
+      {"/meshes/*", {"primitives"}},
+      {"/meshes/*/primitives/*", {"attributes"}},
+      {"/skins/*", {"joints"}},
+      {"/animations/*", {"channels", "samplers"}},
+      {"/animations/*/channels/*", {"sampler", "target"}},
+      {"/animations/*/channels/*/target", {"path"}},
+      {"/animations/*/samplers/*", {"input", "output"}}};
+  // Where indices lie, and the list that each points into, whose "*" is the index's own step.
+  const std::pair<const char*, const char*> indices[] = {
+      {"/scene", "/scenes"},
+      {"/scenes/*/nodes/*", "/nodes"},
+      {"/nodes/*/children/*", "/nodes"},
+      {"/nodes/*/mesh", "/meshes"},
+      {"/nodes/*/skin", "/skins"},
+      {"/meshes/*/primitives/*/attributes/*", "/accessors"},
+      {"/meshes/*/primitives/*/indices", "/accessors"},
+      {"/meshes/*/primitives/*/material", "/materials"},
+      {"/skins/*/joints/*", "/nodes"},
+      {"/skins/*/skeleton", "/nodes"},
+      {"/skins/*/inverseBindMatrices", "/accessors"},
+      {"/materials/*/pbrMetallicRoughness/baseColorTexture/index", "/textures"},
+      {"/textures/*/source", "/images"},
+      {"/textures/*/sampler", "/samplers"},
+      {"/images/*/bufferView", "/bufferViews"},
+      {"/animations/*/channels/*/sampler", "/animations/*/samplers"},
+      {"/animations/*/channels/*/target/node", "/nodes"},
+      {"/animations/*/samplers/*/input", "/accessors"},
+      {"/animations/*/samplers/*/output", "/accessors"},
+      {"/accessors/*/bufferView", "/bufferViews"},
+      {"/bufferViews/*/buffer", "/buffers"}};
+
+  json sound = json::parse(FlagFile().json);
+  sound["scene"] = 0;
+  sound["skins"][0]["skeleton"] = 0;
+  std::vector<Pointer> keys;
+  std::vector<Pointer> values;
+  const auto collect = [&](const auto& self, const json& value, const Pointer& at) -> void {
+    values.push_back(at);
+    if (value.is_object()) {
+      for (const auto& [key, entry] : value.items()) {
+        keys.push_back(at / key);
+        self(self, entry, at / key);
+      }
+    } else if (value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i) self(self, value[i], at / i);
+    }
+  };
+  collect(collect, sound, Pointer());
+
+  int number = 0;
+  // The error that refuses the model, or nothing when it loads.
+  const auto error = [&](const json& document) -> std::string {
+    const std::string bytes = FlagFile{document.dump()}.bytes();
+    AssetBundle& bundle = OpenUnchecked(fmt::format("case{}", ++number), {{"flag.glb", bytes}});
+    const bool loaded = bundle.LoadAsset<SceneObject>("flag");
+    bundle.Unload(true);
+    const std::vector<std::string> log = support::TakeLog();
+    if (loaded) return {};
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("flag.glb")));
+    return log.empty() ? "(nothing)" : log.front();
+  };
+  ASSERT_EQ(error(sound), "");
+
+  std::set<std::pair<std::string, std::string>> missing;
+  for (const Pointer& key : keys) {
+    SCOPED_TRACE(key.to_string());
+    json document = sound;
+    document[key.parent_pointer()].erase(key.back());
+    const std::string refusal = error(document);
+    for (const auto& [owner, names] : required) {
+      if (Fits(key.parent_pointer(), owner) && std::ranges::count(names, key.back()) > 0) {
+        const std::string place = PlaceOf(key.parent_pointer());
+        EXPECT_THAT(refusal, testing::HasSubstr(fmt::format(R"({} has no "{}")", place, key.back())));
+        missing.emplace(owner, key.back());
+      }
+    }
+  }
+
+  std::set<std::string> stray;
+  for (const Pointer& value : values) {
+    for (const auto& [at, list] : indices) {
+      if (!Fits(value, at)) continue;
+      SCOPED_TRACE(value.to_string());
+      for (const json& index : {json(-1), json(sound.at(ListOf(value, list)).size()), json(4294967296)}) {
+        json document = sound;
+        document[value] = index;
+        EXPECT_THAT(error(document), testing::HasSubstr(fmt::format(" {} for {}", index.dump(), PlaceOf(value))));
+      }
+      stray.insert(at);
+    }
+  }
+  // The flag has an instance of every kind of required key and of index.
+  EXPECT_EQ(missing.size(), std::accumulate(std::begin(required), std::end(required), size_t{0},
+                                            [](size_t sum, const auto& kind) { return sum + kind.second.size(); }));
+  EXPECT_EQ(stray.size(), std::size(indices));
 }
 
 TEST_F(ModelTest, NoChangedNumberBringsTheImporterDown) {

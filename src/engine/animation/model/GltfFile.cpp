@@ -5,16 +5,12 @@
 #include <limits>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/meta/Source.h"
+#include "engine/animation/model/GltfDocument.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kMaxNumbers = 64'000'000;
-constexpr size_t kJsonLengthOffset = 12;
-constexpr size_t kJsonOffset = 20;
 constexpr float kGamma = 2.2F;
 
 template <class T>
@@ -42,61 +38,6 @@ double Component(const uint8_t* at, const tinygltf::Accessor& accessor) {
   }
 }
 
-/// Checks what the glTF library takes on trust while it parses, before it gets the chance.
-void CheckDocument(std::string_view bytes) {
-  using nlohmann::json;
-  if (bytes.size() < kJsonOffset || bytes.size() > std::numeric_limits<int>::max() || !bytes.starts_with("glTF")) {
-    throw Error("not a binary glTF file");
-  }
-  const size_t length = Load<uint32_t>(&bytes[kJsonLengthOffset]);
-  if (length > bytes.size() - kJsonOffset) throw Error("the file is cut short");
-  const auto parsed = meta::ParseJson(bytes.substr(kJsonOffset, length));
-  const json& document = *parsed;
-
-  const json none = json::array();
-  const auto list = [&](const json& owner, const char* key) -> const json& {
-    return owner.contains(key) ? owner[key] : none;
-  };
-  const auto check = [&](const json& owner, const char* key, size_t count) {
-    if (owner.contains(key) && !(owner[key].is_number_unsigned() && owner[key] < count)) {
-      throw Error("there is no {} {}", key, owner[key].dump());
-    }
-  };
-  const size_t views = list(document, "bufferViews").size();
-  const size_t accessors = list(document, "accessors").size();
-  const size_t binaryOffset = kJsonOffset + length + 8;
-  for (const json& buffer : list(document, "buffers")) {
-    if (buffer.contains("uri")) throw Error("a buffer lies outside the file");
-    if (binaryOffset > bytes.size() || buffer.value("byteLength", size_t{0}) > bytes.size() - binaryOffset) {
-      throw Error("the file is cut short");
-    }
-  }
-  for (const json& image : list(document, "images")) {
-    if (image.contains("uri")) throw Error("an image lies outside the file");
-    check(image, "bufferView", views);
-  }
-  for (const json& view : list(document, "bufferViews")) {
-    check(view, "buffer", list(document, "buffers").size());
-    if (view.value("byteOffset", size_t{0}) >= document["buffers"][view.value("buffer", size_t{0})].at("byteLength")) {
-      throw Error("a buffer view leaves its buffer");
-    }
-  }
-  for (const json& accessor : list(document, "accessors")) {
-    if (accessor.contains("sparse") || !accessor.contains("bufferView")) throw Error("sparse accessors are not read");
-    check(accessor, "bufferView", views);
-  }
-  for (const json& mesh : list(document, "meshes")) {
-    for (const json& primitive : list(mesh, "primitives")) {
-      check(primitive, "indices", accessors);
-      for (const json& targets : {list(primitive, "targets"), json::array({primitive.at("attributes")})}) {
-        for (const json& attributes : targets) {
-          for (const auto& attribute : attributes.items()) check(attributes, attribute.key().c_str(), accessors);
-        }
-      }
-    }
-  }
-}
-
 bool LeaveImageEncoded(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
   return true;
 }
@@ -104,7 +45,7 @@ bool LeaveImageEncoded(tinygltf::Image*, int, std::string*, std::string*, int, i
 }  // namespace
 
 GltfFile::GltfFile(std::string_view bytes) {
-  CheckDocument(bytes);
+  CheckGltfDocument(bytes);
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(&LeaveImageEncoded, nullptr);
   std::string error;
@@ -122,12 +63,9 @@ void GltfFile::Spend(size_t numbers) {
 }
 
 std::span<const uint8_t> GltfFile::View(int index) const {
+  // The document check has seen that the view lies inside its buffer.
   const auto& view = At(model_.bufferViews, index, "buffer view");
-  const auto& data = At(model_.buffers, view.buffer, "buffer").data;
-  if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset) {
-    throw Error("buffer view {} leaves its buffer", index);
-  }
-  return std::span(data).subspan(view.byteOffset, view.byteLength);
+  return std::span(At(model_.buffers, view.buffer, "buffer").data).subspan(view.byteOffset, view.byteLength);
 }
 
 template <class T>
@@ -135,17 +73,12 @@ std::vector<T> GltfFile::Read(int index, size_t width) {
   const auto& accessor = At(model_.accessors, index, "accessor");
   const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
   const int components = tinygltf::GetNumComponentsInType(accessor.type);
-  if (size <= 0 || components <= 0 || static_cast<size_t>(components) > width) {
-    throw Error("accessor {} has the wrong type", index);
-  }
+  if (static_cast<size_t>(components) > width) throw Error("accessor {} has the wrong type", index);
 
+  // The document check has seen that the accessor's elements lie inside its view.
   const auto view = View(accessor.bufferView);
   const size_t element = static_cast<size_t>(size) * components;
   const size_t stride = std::max(model_.bufferViews[accessor.bufferView].byteStride, element);
-  const size_t room = view.size() - std::min(accessor.byteOffset, view.size());
-  if (room < element || accessor.count == 0 || accessor.count - 1 > (room - element) / stride) {
-    throw Error("accessor {} leaves its buffer", index);
-  }
 
   Spend(accessor.count * width);
   std::vector<T> numbers(accessor.count * width, 1);

@@ -86,8 +86,8 @@ class ModelBuilder {
   void AddNodes(SceneObject& parent, const std::string& prefix, const std::vector<int>& indices) {
     std::set<std::string> taken;
     for (const int index : indices) {
+      // The document check has seen that the nodes form trees, so each is met once.
       const auto& node = GltfFile::At(file_->nodes, index, "node");
-      if (nodes_.contains(index)) throw Error("the node {} is its own ancestor or has two parents", index);
       // Clips find their nodes by path, so each needs one of its own.
       std::string name = node.name;
       std::replace(name.begin(), name.end(), '/', '_');

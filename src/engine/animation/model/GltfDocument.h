@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// Checks a .glb file before the glTF library reads it: the layout of its chunks, the keys that the format requires,
+/// every index that its JSON holds, that buffer views and accessors stay inside what they view, and that the nodes
+/// form trees. The library and the model's readers rely on all of that. Throws what is wrong, with its place in the
+/// JSON.
+void CheckGltfDocument(std::string_view bytes);
+
+}  // namespace engine
