@@ -286,6 +286,9 @@ TEST_P(HostileData, Assets) {
     return ShownAs("it.ogg", sound)(file);
   };
   const Damage modelText = [&](const std::string&) { return FlagFile{.json = text(FlagFile().json)}.bytes(); };
+  const Damage modelStructure = [&](const std::string&) {
+    return FlagFile{.json = mutator.DamageJson(FlagFile().json)}.bytes();
+  };
   FeedDamaged({{"PNG", Picture(), bytes, ShownAs("it.png", image)},
                {"JPEG", Picture(true), bytes, ShownAs("it.jpg", image)},
                {"sprite", kSprite, text, ShownAs("it.sprite", image)},
@@ -293,6 +296,7 @@ TEST_P(HostileData, Assets) {
                {"shader", kShader, text, shade},
                {"model", FlagFile().bytes(), bytes, ShownAs("it.glb", model)},
                {"model's description", FlagFile().bytes(), modelText, ShownAs("it.glb", model)},
+               {"model's structure", FlagFile().bytes(), modelStructure, ShownAs("it.glb", model)},
                {"WAV", support::ToneFile(0.01), bytes, ShownAs("it.wav", sound)},
                {"Ogg", support::ToneFile(0.1, 1, SoundFormat::Ogg), bytes, hearOgg},
                {"MP3", support::ToneFile(0.1, 1, SoundFormat::Mp3), bytes, ShownAs("it.mp3", sound)},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace support {
 namespace {
 
@@ -50,6 +52,35 @@ std::string Mutator::DamageText(std::string text) {
     (this->*AnyOf({&Mutator::HitNumber, &Mutator::HitNumber, &Mutator::HitWord, &Mutator::HitBytes}))(text);
   } while (OneIn(2));
   return text;
+}
+
+std::string Mutator::DamageJson(const std::string& text) {
+  using nlohmann::json;
+  json document = json::parse(text);
+  do {
+    std::vector<json::json_pointer> places;
+    const auto collect = [&](const auto& self, const json& value, const json::json_pointer& at) -> void {
+      if (!at.empty()) places.push_back(at);
+      if (value.is_object()) {
+        for (const auto& [key, entry] : value.items()) self(self, entry, at / key);
+      } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) self(self, value[i], at / i);
+      }
+    };
+    collect(collect, document, json::json_pointer());
+    if (places.empty()) break;
+    const json::json_pointer place = AnyOf(places);
+    json& value = document[place];
+    if (value.is_number_unsigned() && !OneIn(4)) {
+      const auto number = value.get<std::uint64_t>();
+      value = AnyOf<json>({-1, number + 1, number + 2, 2147483648U, 4294967296U});
+    } else if (json& owner = document[place.parent_pointer()]; owner.is_object()) {
+      owner.erase(place.back());
+    } else {
+      owner.erase(std::stoul(place.back()));
+    }
+  } while (OneIn(2));
+  return document.dump();
 }
 
 void Mutator::HitBytes(std::string& bytes) {

@@ -33,6 +33,9 @@ class Mutator {
   std::string DamageBytes(std::string bytes);
   /// Mostly changes numbers and quoted words, which leaves a text readable and so gets past its parser.
   std::string DamageText(std::string text);
+  /// Removes keys and entries of JSON, and sets whole numbers beyond the lists that they may count in; the JSON stays
+  /// well-formed.
+  std::string DamageJson(const std::string& text);
 
  private:
   void HitBytes(std::string& bytes);
