@@ -1,18 +1,22 @@
 #include "framework/net/NetworkManager.h"
 
+#include <chrono>
+
 #include "core/log/DebugLog.h"
 #include "engine/base/Service.h"
-#include "engine/platform/Time.h"
 #include "framework/lua/LuaFun.h"
 #include "framework/net/SocketEventQueue.h"
 
 namespace game {
 namespace {
 
-/// The share of a frame, in seconds of real time, that handing events to scripts may take; past it the rest waits
-/// for the next frame, and at least one event goes each frame. On the manual clock time stands still within a frame,
-/// so there what bounds a delivery is that it takes at most one queue's bound of events beyond those it found.
-constexpr double kDeliverySeconds = 0.01;
+using Clock = std::chrono::steady_clock;
+
+/// The share of a frame that handing events to scripts may take; past it the rest waits for the next frame, and at
+/// least one event goes each frame. It is real time whatever the engine's clock, whose time stands still within a
+/// frame when it is manual. However quickly the events go, a delivery also hands on at most one queue's bound of them
+/// beyond those it found.
+constexpr Clock::duration kDeliveryTime = std::chrono::milliseconds(10);
 
 SocketEventQueue& Events() { return engine::Service<SocketEventQueue>(); }
 
@@ -35,12 +39,12 @@ void NetworkManager::OnInit() { LuaFun::NetWorkStart().Call(); }
 void NetworkManager::AddEvent(int32_t _event, std::string _data) { Events().Take(_event, std::move(_data)); }
 
 void NetworkManager::Update() {
-  const double deadline = engine::Time::realtimeSinceStartup() + kDeliverySeconds;
+  const Clock::time_point deadline = Clock::now() + kDeliveryTime;
   for (size_t left = Events().size() + SocketEventQueue::kMostEvents; left > 0; --left) {
     const std::optional<SocketEvent> event = Events().Pop();
     if (!event) return;
     LuaFun::NetWorkOnSocket().Call(event->code, event->text);
-    if (engine::Time::realtimeSinceStartup() >= deadline) return;
+    if (Clock::now() >= deadline) return;
   }
 }
 

@@ -82,9 +82,23 @@ TEST_F(NetworkManagerTest, AnErrorPutsTheRestOffToTheNextFrame) {
 }
 
 TEST_F(NetworkManagerTest, EventsThatBreedEventsDoNotHoldTheFrameUp) {
-  Lua("function react() net:AddEvent(1, '') end for _ = 1, 5000 do react() end");
+  Lua("function react() net:AddEvent(1, '') end react()");
   Step();
-  EXPECT_GT(Lua<int>("return #events"), 5000);
+  const int first = Lua<int>("return #events");
+  EXPECT_GT(first, 1) << "what a handler queues goes in the same frame, within its share";
+  Step();
+  EXPECT_GT(Lua<int>("return #events"), first);
+}
+
+TEST_F(NetworkManagerTest, ASlowHandlerSpreadsABurstOverFrames) {
+  Lua("local sleep = require('socket.core').sleep "
+      "function react() sleep(0.002) end for i = 1, 1000 do net:AddEvent(i, '') end");
+  Step();
+  const int first = Lua<int>("return #events");
+  EXPECT_GE(first, 1);
+  EXPECT_LE(first, 50) << "a delivery takes about 10 ms of real time, whatever the clock";
+  Step();
+  EXPECT_GT(Lua<int>("return #events"), first);
 }
 
 TEST_F(NetworkManagerTest, AFloodWaitsInTheServersSocketUntilTheScriptsTakeIt) {
