@@ -24,6 +24,9 @@ namespace {
 
 using asio::ip::tcp;
 
+/// What ends a connection whose peer takes no more of its frames.
+constexpr char kPeerTakesNoData[] = "OnWrite Error:The peer takes no data";
+
 std::string_view NameOf(Protocal code) {
   constexpr std::array<std::string_view, 4> kNames{"Connect", "ConnectFail", "Exception", "Disconnect"};
   return kNames[static_cast<size_t>(code) - static_cast<size_t>(Protocal::Connect)];
@@ -62,12 +65,24 @@ class SocketClient::Connection {
 
   /// False from the first failure on.
   bool open() const { return open_; }
+  size_t queued() const { return queued_; }
 
-  void Send(std::string frame) {
-    Post([this, frame = std::move(frame)]() mutable {
-      outbox_.push_back(std::move(frame));
-      if (outbox_.size() == 1) Write();
-    });
+  /// The owner's thread. False when the frame is dropped: past the bound it ends the connection, and after the end
+  /// there is nothing to take it.
+  bool Send(std::string frame) {
+    std::unique_lock lock(outboxMutex_);
+    if (released_) return false;
+    if (queued_ + frame.size() > kMostQueuedBytes) {
+      lock.unlock();
+      Post([this] { Fail(Protocal::Exception, kPeerTakesNoData); });
+      return false;
+    }
+    queued_ += frame.size();
+    outbox_.push_back(std::move(frame));
+    if (std::exchange(writing_, true)) return true;
+    lock.unlock();
+    Post([this] { Write(); });
+    return true;
   }
 
  private:
@@ -87,7 +102,7 @@ class SocketClient::Connection {
 
   void OnTimeout() {
     const State state = client_.state_;
-    if (state == State::ConnectedState) return Fail(Protocal::Exception, "OnWrite Error:The peer takes no data");
+    if (state == State::ConnectedState) return Fail(Protocal::Exception, kPeerTakesNoData);
     client_.state_ = State::TimeoutState;
     Fail(Protocal::ConnectFail,
          state == State::ResolveDnsState ? "Resolve DNS timeout" : fmt::format("Connect to {} timeout", host_));
@@ -153,15 +168,34 @@ class SocketClient::Connection {
 
   /// Writes at once rather than by completion, so that a frame sent just before `Close` is already on its way.
   void Write() {
-    while (!outbox_.empty()) {
+    while (written_ < current_.size() || TakeNextFrame()) {
       std::error_code error;
-      written_ += socket_.write_some(asio::buffer(outbox_.front()) + written_, error);
+      written_ += socket_.write_some(asio::buffer(current_) + written_, error);
       if (error == asio::error::would_block) return AwaitRoom();
       if (error) return Fail(Protocal::Exception, "OnWrite Error:" + error.message());
-      if (written_ < outbox_.front().size()) continue;
-      outbox_.pop_front();
-      written_ = 0;
     }
+  }
+
+  /// Lets the written frame go and takes the oldest waiting one; false, and writing over, when none waits.
+  bool TakeNextFrame() {
+    const std::lock_guard lock(outboxMutex_);
+    queued_ -= current_.size();
+    current_.clear();
+    written_ = 0;
+    if (outbox_.empty()) return writing_ = false;
+    current_ = std::move(outbox_.front());
+    outbox_.pop_front();
+    return true;
+  }
+
+  /// Lets every frame go that can no longer go out, at once rather than with the connection.
+  void ReleaseFrames() {
+    const std::lock_guard lock(outboxMutex_);
+    released_ = true;
+    outbox_ = {};
+    current_ = {};
+    written_ = 0;
+    queued_ = 0;
   }
 
   void AwaitRoom() {
@@ -174,6 +208,7 @@ class SocketClient::Connection {
 
   void Fail(Protocal code, const std::string& message) {
     Finish();
+    ReleaseFrames();
     if (open_.exchange(false)) client_.Report(code, message);
   }
 
@@ -217,8 +252,19 @@ class SocketClient::Connection {
   tcp::socket socket_{context_};
   asio::steady_timer deadline_{context_};
   std::array<char, MaxRead> readBuffer_{};
+
+  /// Guards the frames that wait, which the owner's thread adds to.
+  std::mutex outboxMutex_;
   std::deque<std::string> outbox_;
-  /// How much of the oldest frame in the outbox has gone out.
+  /// A write is under way, and takes the outbox's frames in their turn.
+  bool writing_ = false;
+  /// The connection has ended and takes no more frames.
+  bool released_ = false;
+  /// The bytes of the outbox and of `current_`.
+  std::atomic<size_t> queued_ = 0;
+  /// The frame being written; the connection's thread's own.
+  std::string current_;
+  /// How much of it has gone out.
   size_t written_ = 0;
 
   NameLookup lookup_;
@@ -265,8 +311,8 @@ void SocketClient::WriteMessage(uint32_t commandId, std::string_view bufferStr) 
 void SocketClient::WriteMessageByte(uint32_t commandId, std::string_view message) {
   std::string frame = Frame{commandId, message}.Encode();
   if (!Connected()) return OnDisconnected(Protocal::Exception, "WriteMessage Fail");
-  bytesSend_ += std::ssize(frame);
-  connection_->Send(std::move(frame));
+  const int64_t size = std::ssize(frame);
+  if (connection_->Send(std::move(frame))) bytesSend_ += size;
 }
 
 bool SocketClient::Connected() const { return connection_ && connection_->open() && state_ == State::ConnectedState; }
@@ -275,6 +321,8 @@ int64_t SocketClient::RemainingBytes() const {
   const std::lock_guard lock(mutex_);
   return std::ssize(received_.remaining());
 }
+
+int64_t SocketClient::QueuedBytes() const { return connection_ ? static_cast<int64_t>(connection_->queued()) : 0; }
 
 std::string SocketClient::ResolvedIPAddress() const {
   const std::lock_guard lock(mutex_);

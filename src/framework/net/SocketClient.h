@@ -27,6 +27,9 @@ class SocketClient {
   static constexpr int TcpTimeout = 60000;
   /// Milliseconds that `SendConnect` allows for the name look-up and the connect together.
   static constexpr int kConnectBudget = 20000;
+  /// The most bytes of frames that may wait to go out, the one being written included. A frame beyond them ends the
+  /// connection as a peer that takes no data for `TcpTimeout` does.
+  static constexpr size_t kMostQueuedBytes = size_t{4} << 20;
 
   /// Where the client's frames and events go, from any thread.
   class Sink {
@@ -56,7 +59,8 @@ class SocketClient {
   void Close(bool forceNotify = false);
   void Logout() { Close(); }
 
-  /// Frames go out whole and in call order. A payload that is too long, or not Base64, throws and changes nothing.
+  /// Frames go out whole and in call order, as long as `kMostQueuedBytes` holds them. A payload that is too long, or
+  /// not Base64, throws and changes nothing.
   void WriteMessage(uint32_t commandId, std::string_view bufferStr);
   void WriteMessageByte(uint32_t commandId, std::string_view message);
   void SendMessage(uint32_t commandId, std::string_view bufferStr) { WriteMessage(commandId, bufferStr); }
@@ -68,6 +72,8 @@ class SocketClient {
   int64_t BytesReceived() const { return bytesReceived_; }
   /// The received bytes that do not make a whole frame yet.
   int64_t RemainingBytes() const;
+  /// The bytes of frames that have not gone out yet. A connection that has ended holds none.
+  int64_t QueuedBytes() const;
   /// The first address of the last successful look-up.
   std::string ResolvedIPAddress() const;
 

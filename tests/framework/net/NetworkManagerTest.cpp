@@ -101,6 +101,21 @@ TEST_F(NetworkManagerTest, ASlowHandlerSpreadsABurstOverFrames) {
   EXPECT_GT(Lua<int>("return #events"), first);
 }
 
+TEST_F(NetworkManagerTest, FramesThatTheServerNeverTakesEndTheConnection) {
+  const auto peer = Connect();
+  EXPECT_EQ(TakeEvents(1), "101:");
+  Lua("payload = ClientFramework.Util.EncodeBase64(('x'):rep(65000)) function react() ended = true end");
+  constexpr int64_t kFarBeyondTheBound = int64_t{64} << 20;
+  while (!Lua<bool>("return ended == true") && Lua<int64_t>("return net:GetNetSend()") < kFarBeyondTheBound) {
+    Lua("for _ = 1, 20 do net:SendMessage(1, payload) end");
+    Step();
+  }
+  EXPECT_THAT(TakeEvents(1),
+              testing::MatchesRegex("103:OnWrite Error:The peer takes no data( 103:WriteMessage Fail)*"));
+  EXPECT_EQ(TakeLogged("Exception:OnWrite Error:The peer takes no data"), 1);
+  TakeLogged("Exception:WriteMessage Fail");
+}
+
 TEST_F(NetworkManagerTest, AFloodWaitsInTheServersSocketUntilTheScriptsTakeIt) {
   constexpr int kFrames = 16384;
   std::string stream;

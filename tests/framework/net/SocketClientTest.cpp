@@ -1,6 +1,8 @@
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <random>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +74,29 @@ class SocketClientTest : public testing::Test, private SocketClient::Sink {
     client.ConnectServer(host, server.port(), 10000);
     EXPECT_EQ(Next(), Event(101, ""));
     return server.Accept();
+  }
+
+  /// Sends a frame once the bound has room for it; false when it had none for `patience`, as when the peer reads
+  /// nothing and the system's buffers are full.
+  bool SendWhenRoom(uint32_t id, std::string_view payload, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (client.QueuedBytes() + Frame::kHeaderSize + payload.size() > SocketClient::kMostQueuedBytes) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(1ms);
+    }
+    client.WriteMessageByte(id, payload);
+    return true;
+  }
+
+  /// Sends to a peer that reads nothing until the waiting frames leave no room for a header alone.
+  void FillTheBound() {
+    const std::string payload(60000, 'x');
+    while (SendWhenRoom(1, payload, 500ms)) {
+    }
+    for (size_t rest = SocketClient::kMostQueuedBytes - client.QueuedBytes(); rest >= Frame::kHeaderSize;) {
+      ASSERT_TRUE(SendWhenRoom(1, std::string(std::min(rest, size_t{60000}) - Frame::kHeaderSize, 'x'), 0ms));
+      rest = SocketClient::kMostQueuedBytes - client.QueuedBytes();
+    }
   }
 
  private:
@@ -149,19 +174,46 @@ TEST_F(SocketClientTest, FramesStayWholeAndOrderedForAPeerThatReadsLate) {
   const auto peer = Connect();
   const auto payload = [](uint32_t id) { return std::string(65531 - id, static_cast<char>(id)); };
   constexpr uint32_t kFarMoreThanTheSystemBuffers = 400;
-  for (uint32_t id = 0; id < kFarMoreThanTheSystemBuffers; ++id) client.WriteMessageByte(id, payload(id));
+  uint32_t whole = 0;
+  std::jthread reader;  // begins once the frames have filled the system's buffers and the bound
   for (uint32_t id = 0; id < kFarMoreThanTheSystemBuffers; ++id) {
-    const std::string frame = Frame{id, payload(id)}.Encode();
-    ASSERT_TRUE(peer.Receive(frame.size()) == frame) << id;
+    if (SendWhenRoom(id, payload(id), 500ms)) continue;
+    if (!reader.joinable()) {
+      reader = std::jthread([&] {
+        try {
+          for (; whole < kFarMoreThanTheSystemBuffers; ++whole) {
+            const std::string frame = Frame{whole, payload(whole)}.Encode();
+            if (peer.Receive(frame.size()) != frame) return;
+          }
+        } catch (const std::runtime_error&) {
+        }
+      });
+    }
+    ASSERT_TRUE(SendWhenRoom(id, payload(id), 10s)) << id;
   }
+  reader.join();
+  EXPECT_EQ(whole, kFarMoreThanTheSystemBuffers);
+  EXPECT_TRUE(client.Connected());
   client.Close();
 }
 
-TEST_F(SocketClientTest, AResetDuringAWriteGivesOneEvent) {
+TEST_F(SocketClientTest, AResetDuringAWriteGivesOneEventAndLetsTheFramesGoAtOnce) {
   auto peer = Connect();
-  for (int i = 0; i < 400; ++i) client.WriteMessageByte(1, std::string(60000, 'x'));
+  FillTheBound();
   peer.Reset();
   EXPECT_THAT(NextFailure(), Pair(103, testing::ContainsRegex("^On(Read|Write) Error:")));
+  EXPECT_EQ(client.QueuedBytes(), 0);
+}
+
+TEST_F(SocketClientTest, AFramePastTheBoundEndsTheConnectionAsASilentPeerDoes) {
+  const auto peer = Connect();
+  FillTheBound();
+  const int64_t sent = client.BytesSend();
+  client.WriteMessageByte(1, "");
+  EXPECT_EQ(NextFailure(), Event(103, "OnWrite Error:The peer takes no data"));
+  EXPECT_EQ(client.BytesSend(), sent);
+  EXPECT_EQ(client.QueuedBytes(), 0) << "the frames must go at once, not with the next attempt";
+  EXPECT_FALSE(client.Connected());
 }
 
 TEST_F(SocketClientTest, SaysWhyAnAttemptFailed) {
