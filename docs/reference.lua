@@ -2722,7 +2722,8 @@ function Engine.Preferences.DeleteKey(key) end
 
 function Engine.Preferences.DeleteAll() end
 
---- Writes the changes now. A failure is logged, and the next change tries again.
+--- Writes the changes now. A failure is logged and keeps the changes for the next save: this call, the end of a
+--- frame that changes something, or the end of the engine.
 function Engine.Preferences.Save() end
 
 --- A rotation. Angles are in degrees, and a positive one turns clockwise when seen from the tip of its axis.

@@ -126,23 +126,26 @@ class PreferenceStore {
   void Set(const std::string& key, Kind kind, std::string value) {
     if (const std::string* old = Find(key, kind); old && *old == value) return;
     entries_[key] = {kind, std::move(value)};
-    changed_ = true;
+    Changed();
   }
 
-  void Delete(const std::string& key) { changed_ |= entries_.erase(key) > 0; }
+  void Delete(const std::string& key) {
+    if (entries_.erase(key) > 0) Changed();
+  }
 
   void DeleteAll() {
     entries_.clear();
-    changed_ = true;
+    Changed();
   }
 
   void Save() {
-    if (!std::exchange(changed_, false)) return;
+    if (!unsaved_) return;
+    changedSinceTry_ = false;
     std::ostringstream text;
     for (const auto& [key, entry] : entries_) {
       text << static_cast<char>(entry.first) << ' ' << std::quoted(key) << ' ' << std::quoted(entry.second) << '\n';
     }
-    Guarded([&] {
+    unsaved_ = !Guarded([&] {
       if (damaged_) {
         files::Replace(path_ + ".damaged", *damaged_, path_ + ".damaged.tmp");
         damaged_.reset();
@@ -169,12 +172,21 @@ class PreferenceStore {
     }
   }
 
+  void Changed() { unsaved_ = changedSinceTry_ = true; }
+
+  void EndFrame() {
+    if (changedSinceTry_) Save();
+  }
+
   std::string path_;
   /// What a damaged file held, kept beside it before it is first replaced.
   std::optional<std::string> damaged_;
   std::map<std::string, std::pair<Kind, std::string>> entries_;
-  bool changed_ = false;
-  FrameStep step_{Phase::Present, [this] { Save(); }};
+  /// Set from a change until a write of the file comes through.
+  bool unsaved_ = false;
+  /// A frame writes only after a change, so that a failing disk is not tried and logged in every frame.
+  bool changedSinceTry_ = false;
+  FrameStep step_{Phase::Present, [this] { EndFrame(); }};
 };
 
 PreferenceStore& Store() { return Service<PreferenceStore>(); }

@@ -25,7 +25,8 @@ class Preferences {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  /// Writes the changes now. A failure is logged, and the next change tries again.
+  /// Writes the changes now. A failure is logged and keeps the changes for the next save: this call, the end of a
+  /// frame that changes something, or the end of the engine.
   static void Save();
 
   static void Describe(meta::Class<Preferences>& c);

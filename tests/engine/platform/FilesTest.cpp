@@ -11,6 +11,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ZipArchive.h"
+#include "engine/scene/FrameStep.h"
 #include "support/Environment.h"
 #include "support/ExpectedLog.h"
 #include "support/TemporaryFolder.h"
@@ -186,6 +187,32 @@ TEST(Preferences, ReadEveryLineThatCanBeReadAndKeepADamagedFileBeforeReplacingIt
     EXPECT_EQ(Preferences::GetString("b"), "two\r\nlines");
     EndServices();
   }
+}
+
+TEST(Preferences, KeepAChangeThatCouldNotBeWrittenForTheNextSaveAndTheLast) {
+  const support::TemporaryFolder folder;
+  const std::string blocker = folder / "preferences.txt.tmp";
+  // A folder where the new file is made stops even a writer who may write anywhere.
+  const auto failing = [&](const auto& save) {
+    std::filesystem::create_directory(blocker);
+    save();
+    const int failures = support::TakeLogged("preferences.txt.tmp");
+    std::filesystem::remove(blocker);
+    return failures;
+  };
+  Application::Configure({.data = folder.path()});
+  Preferences::SetInt("a", 1);
+  EXPECT_EQ(failing([] { FrameStep::Run(Phase::Present); }), 1);
+  EXPECT_EQ(failing([] { FrameStep::Run(Phase::Present); }), 0) << "a frame tries again only after a change";
+  EXPECT_EQ(failing(Preferences::Save), 1);
+  Preferences::Save();
+  EXPECT_THAT(files::Read(folder / "preferences.txt"), testing::Optional(HasSubstr(R"(i "a" "1")")));
+
+  Preferences::SetInt("b", 2);
+  EXPECT_EQ(failing(Preferences::Save), 1);
+  EndServices();
+  Application::Configure({.data = folder.path()});
+  EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("b"), 3);
 }
 
 }  // namespace
