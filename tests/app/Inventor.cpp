@@ -119,18 +119,32 @@ std::string Inventor::Template(const meta::Type& component, const meta::Type* st
   extremeOneIn_ = chance_.AnyOf({2, 6, 20});
   referredTo_.clear();
   leftBlank_ = false;
-  std::vector<std::string> components;
-  if (!IsA(component, "Transform")) {
-    components.push_back(chance_.OneIn(3) ? Component(ClassNamed("RectTransform")) : R"({"type": "RectTransform"})");
-  }
-  for (const char* companion : CompanionsOf(component)) {
-    const bool plain = companion == std::string_view("Image") && !chance_.OneIn(4);
-    components.push_back(plain ? R"({"type": "Image"})" : Component(ClassNamed(companion)));
-  }
-  components.push_back(Component(component));
-  if (stranger != nullptr) components.push_back(Component(*stranger));
+  // The companions come first.
+  std::vector<const meta::Type*> kinds;
+  for (const char* companion : CompanionsOf(component)) kinds.push_back(&ClassNamed(companion));
+  const std::size_t companions = kinds.size();
+  kinds.push_back(&component);
+  if (stranger != nullptr) kinds.push_back(stranger);
+  selves_.clear();
+  std::ranges::copy_if(kinds, std::back_inserter(selves_), [](const meta::Type* kind) {
+    return std::ranges::find(Receivers(), kind) != Receivers().end();
+  });
+  twinned_ = !selves_.empty() && chance_.OneIn(2);
 
+  const auto components = [&] {
+    std::vector<std::string> made;
+    if (!IsA(component, "Transform")) {
+      made.push_back(chance_.OneIn(3) ? Component(ClassNamed("RectTransform")) : R"({"type": "RectTransform"})");
+    }
+    for (std::size_t at = 0; at < kinds.size(); ++at) {
+      const bool plain = at < companions && kinds[at]->name == "Image" && !chance_.OneIn(4);
+      made.push_back(plain ? R"({"type": "Image"})" : Component(*kinds[at]));
+    }
+    return Joined(made);
+  };
+  const std::string subject = components();
   std::vector<std::string> children;
+  if (twinned_) children.push_back(fmt::format(R"({{"name": "Twin", "components": [{}]}})", components()));
   referredTo_.insert({"Image", "Text"});
   for (const std::string& type : referredTo_) {
     children.push_back(
@@ -138,8 +152,7 @@ std::string Inventor::Template(const meta::Type& component, const meta::Type* st
   }
   return fmt::format(R"({{"name": "Root", "components": [{{"type": "RectTransform"}}{}], "children": [
     {{"name": "Subject", "components": [{}], "children": [{}]}}]}})",
-                     IsA(component, "CanvasScaler") ? "" : R"(, {"type": "Canvas"})", Joined(components),
-                     Joined(children));
+                     IsA(component, "CanvasScaler") ? "" : R"(, {"type": "Canvas"})", subject, Joined(children));
 }
 
 std::string Inventor::Component(const meta::Type& type) {
@@ -223,15 +236,25 @@ std::string Inventor::Call() {
   if (chance_.OneIn(6)) {
     return fmt::format(R"({{"target": {{"ref": "Subject/Image"}}, "method": "SetActive", "argument": {}}})", Bool());
   }
+  if (!selves_.empty() && chance_.OneIn(3)) {
+    // Back into the object whose event makes the call, or into its twin, whose events may call back in turn.
+    const meta::Type& type = *chance_.AnyOf(selves_);
+    return CallOf(twinned_ && chance_.OneIn(2) ? "Subject/Twin" : "Subject", type, BoundMethodsOf(type));
+  }
   const bool several = !ReceiversOfSeveral().empty() && chance_.OneIn(5);
   const meta::Type& type = *chance_.AnyOf(several ? ReceiversOfSeveral() : Receivers());
   std::vector<const meta::Method*> methods = BoundMethodsOf(type);
   if (several) std::erase_if(methods, std::not_fn(TakesSeveral));
+  return CallOf("Subject/" + *referredTo_.insert(type.fullName()).first, type, methods);
+}
+
+std::string Inventor::CallOf(const std::string& target, const meta::Type& type,
+                             const std::vector<const meta::Method*>& methods) {
   const meta::Method& method = *chance_.AnyOf(methods);
   const meta::Binding& binding = *chance_.AnyOf(method.bindings);
-  std::vector<std::string> keys = {
-      fmt::format(R"("target": {{"ref": "Subject/{}"}})", *referredTo_.insert(type.fullName()).first),
-      fmt::format(R"("component": "{}")", type.fullName()), fmt::format(R"("method": "{}")", method.name)};
+  std::vector<std::string> keys = {fmt::format(R"("target": {{"ref": "{}"}})", target),
+                                   fmt::format(R"("component": "{}")", type.fullName()),
+                                   fmt::format(R"("method": "{}")", method.name)};
   // Left out, the argument of a method of one parameter is the event's own value, when the event has one of that kind.
   if (binding.takes.size() == 1 && chance_.OneIn(4)) return '{' + Joined(keys) + '}';
   std::vector<std::string> arguments;

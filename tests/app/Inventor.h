@@ -46,12 +46,18 @@ class Inventor {
   /// The calls that an engine event of scene data makes.
   std::string Calls();
   std::string Call();
+  std::string CallOf(const std::string& target, const meta::Type& type,
+                     const std::vector<const meta::Method*>& methods);
 
   support::Mutator& chance_;
   /// One value in so many is extreme. A file of nothing but extremes would seldom get far.
   std::size_t extremeOneIn_ = 1;
   /// The classes of the components that the template in the making refers to.
   std::set<std::string> referredTo_;
+  /// The classes on the subject of the template in the making whose methods calls may name, so that its events can
+  /// call back into the object itself, and into its twin "Subject/Twin" of the same classes when it has one.
+  std::vector<const meta::Type*> selves_;
+  bool twinned_ = false;
   bool leftBlank_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/meta/Source.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -55,9 +56,11 @@ void EventBase::ClearScripts() {
 }
 
 void EventBase::ReadCalls(const meta::Source& source, const std::type_info* eventValue) {
-  auto calls = std::make_shared<std::vector<Call>>();
-  source.EachItem([&](const meta::Source& item) { calls->push_back(ReadCall(item, eventValue)); });
-  calls_ = calls->empty() ? nullptr : std::move(calls);
+  auto calls = std::make_shared<Calls>();
+  source.EachItem([&](const meta::Source& item) { calls->list.push_back(ReadCall(item, eventValue)); });
+  calls->owner = source.owner();
+  calls->field = source.field();
+  calls_ = calls->list.empty() ? nullptr : std::move(calls);
 }
 
 EventBase::Call EventBase::ReadCall(const meta::Source& source, const std::type_info* eventValue) {
@@ -119,8 +122,9 @@ void EventBase::CopyCalls(const EventBase& original, const meta::Remap* remap) {
     calls_ = original.calls_;
     return;
   }
-  auto calls = std::make_shared<std::vector<Call>>(*original.calls_);
-  for (Call& call : *calls) {
+  auto calls = std::make_shared<Calls>(*original.calls_);
+  calls->owner = (*remap)(calls->owner.get());
+  for (Call& call : calls->list) {
     call.receiver = (*remap)(call.receiver.get());
     if (call.arguments) call.arguments = call.binding->copy(call.arguments.get(), *remap);
   }
@@ -129,15 +133,39 @@ void EventBase::CopyCalls(const EventBase& original, const meta::Remap* remap) {
 
 bool EventBase::RunCalls(const void* eventValue) const {
   const auto current = calls_;
+  // Data may bind calls that raise their event again, or a cycle of events, which would run until the stack ends.
+  if (runaway_) return false;
+  if (depth_ == kDeepestCalls) {
+    runaway_ = true;
+    WarnOfRunaway(*current);
+    return false;
+  }
+  struct Nested {
+    const EventBase& event;
+    explicit Nested(const EventBase& event) : event(event) { ++event.depth_; }
+    ~Nested() {
+      if (--event.depth_ == 0) event.runaway_ = false;
+    }
+  } nested(*this);
+
   bool cameThrough = true;
-  for (const Call& call : *current) {
+  for (const Call& call : current->list) {
     // Like a listener whose owner ended, a call whose receiver is gone is passed over.
     Object* receiver = call.receiver.get();
     if (receiver == nullptr) continue;
     const void* arguments = call.takesEventValue ? eventValue : call.arguments.get();
     cameThrough &= Guarded([&] { call.binding->call(*receiver, arguments); });
   }
-  return cameThrough;
+  return cameThrough && !runaway_;
+}
+
+void EventBase::WarnOfRunaway(const Calls& calls) {
+  std::string event = calls.field ? calls.field->name : "an event";
+  const Object* owner = calls.owner.get();
+  if (owner && owner->type()) event += " of " + owner->type()->name;
+  if (const auto* component = dynamic_cast<const Component*>(owner)) event += fmt::format(" \"{}\"", component->name());
+  Log::Warning("The calls bound to {} raise it again and again; those deeper than {} are skipped", event,
+               kDeepestCalls);
 }
 
 void EventBase::Describe(meta::Class<EventBase, Object>& c) {

@@ -16,6 +16,11 @@ class EventBase : public Object {
  public:
   using ListenerId = std::uint64_t;
 
+  /// How many runs of the calls of scene data may stand one inside another, where those calls raise their own event
+  /// again, directly or through other events. The calls of a run beyond it are skipped with a warning, and so is any
+  /// further run until the outermost one ends.
+  static constexpr int kDeepestCalls = 8;
+
   /// Whether it has no listeners; the calls of scene data do not count.
   bool empty() const { return !listeners_ || listeners_->empty(); }
   void Remove(ListenerId id);
@@ -47,7 +52,7 @@ class EventBase : public Object {
   ListenerId Insert(Listener listener);
   Listeners listeners() const { return listeners_; }
   /// Runs the calls of scene data, each guarded; those that take the event's value get `eventValue`, a one-value
-  /// tuple as their arguments are. Tells whether every call came through.
+  /// tuple as their arguments are. Tells whether every call came through, and none was skipped for running too deep.
   bool RunCalls(const void* eventValue) const;
   bool hasCalls() const { return calls_ != nullptr; }
 
@@ -69,11 +74,22 @@ class EventBase : public Object {
     bool takesEventValue = false;
   };
   static Call ReadCall(const meta::Source& source, const std::type_info* eventValue);
+  struct Calls {
+    std::vector<Call> list;
+    /// The object that has the event as its field, and that field, for the warning when the calls run too deep.
+    Ref<Object> owner;
+    const meta::Field* field = nullptr;
+  };
+  static void WarnOfRunaway(const Calls& calls);
 
   Listeners listeners_;
   /// Replaced as a whole, as the listeners are; null when there are none.
-  std::shared_ptr<const std::vector<Call>> calls_;
+  std::shared_ptr<const Calls> calls_;
   ListenerId lastId_ = 0;
+  /// How many runs of the calls stand one inside another now.
+  mutable int depth_ = 0;
+  /// Set from a run that went too deep until the outermost run ends.
+  mutable bool runaway_ = false;
   /// Set on the way to Lua, so that only a published event needs arguments that Lua can take.
   mutable std::shared_ptr<const void> (*adapt_)(const lua::Function&) = nullptr;
 };

@@ -96,11 +96,11 @@ int Source::Enum(const EnumType* type) const {
 
 engine::AssetRef<engine::Object> Source::Reference(const Type& type, bool mayBeAsset) const {
   if (isNull()) return nullptr;
-  if (value_.size() == 1 && Has("ref")) return resolver_.FindInTree(Source(value_["ref"], resolver_).Text(), type);
+  if (value_.size() == 1 && Has("ref")) return resolver_.FindInTree(Inner(value_["ref"]).Text(), type);
   if (value_.size() != 1 || !Has("asset") || !mayBeAsset) {
     Reject(mayBeAsset ? R"({"asset": "bundle:name"} or {"ref": "path"})" : R"({"ref": "path"})");
   }
-  const std::string& address = Source(value_["asset"], resolver_).Text();
+  const std::string& address = Inner(value_["asset"]).Text();
   engine::AssetRef<engine::Object> asset = resolver_.FindAsset(address, type);
   if (!asset || !asset->type() || !asset->type()->IsA(type)) throw Error("there is no {} \"{}\"", type.name, address);
   return asset;
@@ -108,7 +108,7 @@ engine::AssetRef<engine::Object> Source::Reference(const Type& type, bool mayBeA
 
 void Source::EachItem(const std::function<void(const Source&)>& visit) const {
   if (!value_.is_array()) Reject("an array");
-  for (std::size_t i = 0; i < value_.size(); ++i) Within(i, [&] { visit(Source(value_[i], resolver_)); });
+  for (std::size_t i = 0; i < value_.size(); ++i) Within(i, [&] { visit(Inner(value_[i])); });
 }
 
 void Source::EachItem(std::size_t count, const std::function<void(const Source&)>& visit) const {
@@ -119,14 +119,14 @@ void Source::EachItem(std::size_t count, const std::function<void(const Source&)
 void Source::EachKey(const std::function<void(const std::string&, const Source&)>& visit) const {
   if (!value_.is_object()) Reject("an object");
   for (const auto& entry : value_.items()) {
-    Within(entry.key(), [&] { visit(entry.key(), Source(entry.value(), resolver_)); });
+    Within(entry.key(), [&] { visit(entry.key(), Inner(entry.value())); });
   }
 }
 
 void Source::WithKey(std::string_view key, const std::function<void(const Source&)>& visit) const {
   if (!value_.is_object()) Reject("an object");
   const auto found = value_.find(key);
-  if (found != value_.end()) Within(key, [&] { visit(Source(*found, resolver_)); });
+  if (found != value_.end()) Within(key, [&] { visit(Inner(*found)); });
 }
 
 void Source::ReadFields(const Type& type, void* self, std::initializer_list<std::string_view> ownKeys) const {
@@ -134,7 +134,7 @@ void Source::ReadFields(const Type& type, void* self, std::initializer_list<std:
   if (value_.is_array() && !type.isObject) {
     if (value_.size() > fields.size()) Reject(fmt::format("at most {} values", fields.size()));
     auto field = fields.begin();
-    return EachItem([&](const Source& item) { (*field++)->saved->read(self, item); });
+    return EachItem([&](const Source& item) { item.ReadField(type, self, **field++); });
   }
   EachKey([&](const std::string& key, const Source&) {
     const bool known =
@@ -142,7 +142,22 @@ void Source::ReadFields(const Type& type, void* self, std::initializer_list<std:
     if (!known && std::find(ownKeys.begin(), ownKeys.end(), key) == ownKeys.end())
       throw Error("{} has no such key", type.name);
   });
-  for (const Field* field : fields) WithKey(field->name, [&](const Source& item) { field->saved->read(self, item); });
+  for (const Field* field : fields)
+    WithKey(field->name, [&](const Source& item) { item.ReadField(type, self, *field); });
+}
+
+Source Source::Inner(const json& value) const {
+  Source inner(value, resolver_);
+  inner.field_ = field_;
+  inner.owner_ = owner_;
+  return inner;
+}
+
+void Source::ReadField(const Type& type, void* self, const Field& field) const {
+  Source value = Inner(value_);
+  value.field_ = &field;
+  if (type.isObject) value.owner_ = static_cast<engine::Object*>(self);
+  field.saved->read(self, value);
 }
 
 void Source::Reject(std::string_view expected) const {

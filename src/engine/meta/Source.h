@@ -63,11 +63,21 @@ class Source {
   template <class T>
   T As() const;
 
+  /// The saved field whose value this is or lies within, and the nearest object that has it; null outside fields.
+  const Field* field() const { return field_; }
+  engine::Object* owner() const { return owner_; }
+
  private:
+  /// A value within this one.
+  Source Inner(const nlohmann::json& value) const;
+  /// Reads the value of a field of `self`.
+  void ReadField(const Type& type, void* self, const Field& field) const;
   [[noreturn]] void Reject(std::string_view expected) const;
 
   const nlohmann::json& value_;
   Resolver& resolver_;
+  const Field* field_ = nullptr;
+  engine::Object* owner_ = nullptr;
 };
 
 /// How saved fields of type `T` are read, and how their references follow a copied tree. This one serves records.

@@ -248,6 +248,51 @@ TEST_F(ScrollTest, AColumnGoesToItsEndsAndItsChildrenAndShowsALoadingRow) {
   EXPECT_EQ(rect.content->childCount(), 5);
 }
 
+TEST_F(ScrollTest, CallsThatRaiseTheirOwnEventAgainStopAtAFixedDepthWithOneWarning) {
+  // A scroll rect whose every change makes these calls of scroll rects.
+  const auto rect = [](const char* name, std::initializer_list<std::pair<const char*, const char*>> calls) {
+    std::string bound;
+    for (const auto& [target, call] : calls) {
+      bound += fmt::format(R"({}{{"target": {{"ref": "{}"}}, "component": "UIScrollRect", {}}})",
+                           bound.empty() ? "" : ",", target, call);
+    }
+    return fmt::format(R"({{"name": "{0}", "components": [{{"type": "RectTransform", "sizeDelta": [400, 100]}},
+      {{"type": "UIScrollRect", "content": {{"ref": "{0}/Row"}}, "onValueChanged": [{1}]}}],
+      "children": [{{"name": "Row", "components": [{{"type": "RectTransform", "sizeDelta": [600, 100]}}]}}]}})",
+                       name, bound);
+  };
+  const auto move = R"("method": "SetContentPosition", "argument": [-10, 0])";
+  const auto reset = R"("method": "ResetScroll")";
+  constexpr int kDeepest = engine::EventBase::kDeepestCalls;
+  const struct {
+    std::string panel;
+    int raises;  // of the event of "It" in one runaway
+  } cases[] = {
+      {rect("It", {{"It", move}}), kDeepest + 1},
+      {rect("It", {{"It", reset}}), kDeepest + 1},
+      // Each run after the deepest one makes its second call, which raises the event once more and runs nothing.
+      {rect("It", {{"It", move}, {"It", reset}}), 2 * kDeepest + 1},
+      {rect("It", {{"Other", move}}) + "," + rect("Other", {{"It", move}}), kDeepest + 1},
+  };
+  for (const auto& [panel, raises] : cases) {
+    SCOPED_TRACE(panel);
+    Show(panel);
+    EXPECT_GE(TakeLogged(fmt::format("The calls bound to onValueChanged of UIScrollRect \"It\" raise it again and "
+                                     "again; those deeper than {} are skipped",
+                                     kDeepest)),
+              1);
+    TakeLogged("onValueChanged of UIScrollRect \"Other\"");
+
+    auto& it = Get<UIScrollRect>("It");
+    int raised = 0;
+    it.onValueChanged.Add([&](Vector2) { ++raised; });
+    it.SetContentPosition({-5, 0});
+    EXPECT_EQ(raised, raises);
+    EXPECT_EQ(TakeLogged("raise it again and again"), 1);
+    it.transform().parent()->gameObject().DestroyImmediate();
+  }
+}
+
 TEST_F(ScrollTest, PagesSnapToTheNearestAndTurnByThemselvesUntilDragged) {
   Show(Pages(R"(, "autoInterval": 1)"));
   auto& pages = Get<UIScrollPage>("It");
