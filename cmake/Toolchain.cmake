@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 # -ffp-contract=off: single-precision steps round the same on every processor.
 # -Wno-restrict: GCC 12 reports it falsely for std::string concatenation.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# Paths under the source folder are recorded relative to it, in file names of macros and default arguments and in
+# debug information: a program names no checkout, and one that the shared cache compiled in another names this one.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 if(GAME_SANITIZE)
   add_compile_options(-fsanitize=${GAME_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -81,13 +81,28 @@ class ReadingDescriptions(unittest.TestCase):
             }
             """
         )
-        handle, self.path = tempfile.mkstemp(suffix=".cpp")
-        with os.fdopen(handle, "w") as file:
+        self.folder = tempfile.TemporaryDirectory()
+        os.mkdir(os.path.join(self.folder.name, "src"))
+        self.path = os.path.join("src", "Actor.cpp")
+        with open(os.path.join(self.folder.name, self.path), "w") as file:
             file.write(source)
-        self.sources = reference.Sources()
+        self.sources = reference.Sources(self.folder.name)
 
     def tearDown(self):
-        os.remove(self.path)
+        self.folder.cleanup()
+
+    def test_describing_calls_must_be_recorded_relative_to_the_source_folder(self):
+        def described(*files):
+            overloads = [{"file": name} for name in files]
+            return {"classes": [{"fields": [], "methods": [{"overloads": overloads}]}]}
+
+        self.assertEqual(reference.misplaced(described(self.path), self.folder.name), [])
+        elsewhere = os.path.join(tempfile.gettempdir(), "other", "src", "Actor.cpp")
+        problems = reference.misplaced(described(self.path, elsewhere, "../other/src/Actor.cpp", "src/Gone.cpp"),
+                                       self.folder.name)
+        self.assertEqual([problem.partition(":")[0] for problem in problems],
+                         sorted([elsewhere, "../other/src/Actor.cpp", "src/Gone.cpp"]))
+
 
     def test_a_lambda_is_found_in_the_call_that_starts_on_the_line(self):
         self.assertEqual(self.sources.lambda_parameters(self.path, 6), ["const Actor& self"])

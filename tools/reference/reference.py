@@ -373,15 +373,34 @@ def read_index(source_dir, build_dir, jobs):
 # The describing .cpp files
 
 
-class Sources:
-    """The text of the files that hold descriptions, without comments and literals, kept in place."""
+def misplaced(described, source_dir):
+    """The describing calls' files that do not name a file of the source folder. The build records each relative to
+    that folder, so that a program built through the shared compiler cache names its own checkout's files."""
+    files = {
+        member["file"]
+        for entry in described["classes"]
+        for member in entry["fields"] + [o for method in entry["methods"] for o in method["overloads"]]
+    }
+    problems = []
+    for name in sorted(files):
+        if os.path.isabs(name) or os.path.normpath(name).split(os.sep)[0] == os.pardir:
+            problems.append(f"{name}: not relative to the source folder")
+        elif not os.path.isfile(os.path.join(source_dir, name)):
+            problems.append(f"{name}: no such file in {source_dir}")
+    return problems
 
-    def __init__(self):
+
+class Sources:
+    """The text of the files that hold descriptions, without comments and literals, kept in place. Paths are
+    relative to the source folder."""
+
+    def __init__(self, source_dir):
+        self.source_dir = source_dir
         self.files = {}
 
     def read(self, path):
         if path not in self.files:
-            with open(path, encoding="utf-8") as file:
+            with open(os.path.join(self.source_dir, path), encoding="utf-8") as file:
                 raw = file.read()
             # Blank out comments and literals, keeping every offset, so that brackets inside them do not count.
             pattern = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
@@ -650,9 +669,15 @@ def main():
     arguments = parser.parse_args()
 
     described = json.load(sys.stdin)
+    problems = misplaced(described, arguments.source)
+    if problems:
+        print("reference.py: describing calls recorded outside the source folder:", file=sys.stderr)
+        shown = problems[:20] + ([f"... and {len(problems) - 20} more"] if len(problems) > 20 else [])
+        print("\n".join(shown), file=sys.stderr)
+        sys.exit(1)
     index = read_index(arguments.source, arguments.build, arguments.jobs)
     stats = Stats()
-    writer = Writer(Joiner(index, Sources(), stats), stats)
+    writer = Writer(Joiner(index, Sources(arguments.source), stats), stats)
     writer.out.append(PREAMBLE)
     for space in described["spaces"]:
         writer.line(f"{space} = {{}}")

@@ -6,7 +6,6 @@ namespace {
 
 using support::TakeLogged;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -80,6 +79,7 @@ TEST_F(BindingTest, ValuesCrossBothWays) {
 }
 
 // The script reference finds each member's C++ declaration, and the lambdas in the describing call, through these.
+// The file is relative to the source folder, so that a build names its own checkout's files, whichever compiled first.
 TEST_F(BindingTest, EachMemberKnowsItsDeclarationAndTheCallThatPublishedIt) {
   const meta::Type& purse = meta::TypeOf<Purse>();
   const meta::Declared& total = purse.FindField("total")->declared;
@@ -92,7 +92,7 @@ TEST_F(BindingTest, EachMemberKnowsItsDeclarationAndTheCallThatPublishedIt) {
   EXPECT_THAT(purse.FindMethod("New")->overloads.front().declared.spelling, HasSubstr("::Construct"));
   EXPECT_EQ(purse.FindField("Currency")->declared.spelling, "");
 
-  EXPECT_THAT(split.describedAt.file, EndsWith("BindingTest.cpp"));
+  EXPECT_STREQ(split.describedAt.file, "tests/engine/lua/BindingTest.cpp");
   EXPECT_EQ(total.describedAt.line + 7, split.describedAt.line);
   EXPECT_EQ(split.describedAt.line + 1, grow.describedAt.line);
   EXPECT_EQ(split.describedAt.line + 5, purse.FindField("limit")->declared.describedAt.line);
