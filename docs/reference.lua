@@ -83,8 +83,10 @@ ClientFramework.AssetBundleInfo = {}
 --- Each also notes the time of use.
 function ClientFramework.AssetBundleInfo:Retain() end
 
+--- Each also notes the time of use.
 function ClientFramework.AssetBundleInfo:Release() end
 
+--- Each also notes the time of use.
 function ClientFramework.AssetBundleInfo:Reset() end
 
 --- Closes the bundle; with `unLoadAll`, the assets taken from it are destroyed too.
@@ -394,12 +396,13 @@ function ClientFramework.LuaManager:SkillEditorStart() end
 ---@param filename string
 function ClientFramework.LuaManager:DoFile(filename) end
 
---- Names are dotted, as in "GameApp.Update". A missing table is always logged.
+--- Names are dotted, as in "GameApp.Update". `beLogMiss`, true when left out, has a missing function logged.
 ---@param funcName string
----@param beLogMiss boolean?
+---@param beLogMiss boolean? `beLogMiss`, true when left out, has a missing function logged.
 ---@return function?
 function ClientFramework.LuaManager:GetFunction(funcName, beLogMiss) end
 
+--- Names are dotted too. A missing table is always logged.
 ---@param name string
 ---@return table?
 function ClientFramework.LuaManager:GetTable(name) end
@@ -475,27 +478,28 @@ ClientFramework.ObjectPoolManager = {}
 ---@param poolName string
 ---@param initSize integer
 ---@param maxSize integer
----@param original Engine.SceneObject
+---@param template Engine.SceneObject
 ---@return ClientFramework.SceneObjectPool?
-function ClientFramework.ObjectPoolManager:CreatePool(poolName, initSize, maxSize, original) end
+function ClientFramework.ObjectPoolManager:CreatePool(poolName, initSize, maxSize, template) end
 
 --- Each replaces a pool of that name, whose copies stay as they are. Without `everySize` a pool grows by one.
 ---@param poolName string
 ---@param initSize integer
 ---@param everySize integer
 ---@param maxSize integer
----@param original Engine.SceneObject
+---@param template Engine.SceneObject
 ---@return ClientFramework.SceneObjectPool?
-function ClientFramework.ObjectPoolManager:CreatePool(poolName, initSize, everySize, maxSize, original) end
+function ClientFramework.ObjectPoolManager:CreatePool(poolName, initSize, everySize, maxSize, template) end
 
+--- Each replaces a pool of that name, whose copies stay as they are. Without `everySize` a pool grows by one.
 ---@param poolName string
 ---@param initSize integer
 ---@param everySize integer
 ---@param maxSize integer
----@param original Engine.SceneObject
+---@param template Engine.SceneObject
 ---@param poolRoot Engine.Transform?
 ---@return ClientFramework.SceneObjectPool
-function ClientFramework.ObjectPoolManager:CreatePoolWithRoot(poolName, initSize, everySize, maxSize, original, poolRoot) end
+function ClientFramework.ObjectPoolManager:CreatePoolWithRoot(poolName, initSize, everySize, maxSize, template, poolRoot) end
 
 ---@param poolName string
 ---@return ClientFramework.SceneObjectPool?
@@ -506,11 +510,13 @@ function ClientFramework.ObjectPoolManager:GetPool(poolName) end
 ---@return Engine.SceneObject?
 function ClientFramework.ObjectPoolManager:Get(poolName) end
 
+--- These log an unknown name, an empty pool or a missing object, and change nothing then.
 ---@param poolName string
 ---@param go any
 ---@param setParent boolean?
 function ClientFramework.ObjectPoolManager:Release(poolName, go, setParent) end
 
+--- These log an unknown name, an empty pool or a missing object, and change nothing then.
 ---@param poolName string
 function ClientFramework.ObjectPoolManager:ReleasePool(poolName) end
 
@@ -557,11 +563,13 @@ function ClientFramework.ResourceManager:LoadAllAssetBundle() end
 ---@return Engine.Object?
 function ClientFramework.ResourceManager:Load(assetBundleName, assetName, type) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.Object?
 function ClientFramework.ResourceManager:LoadObject(assetBundleName, assetName) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.SceneObject?
@@ -577,6 +585,7 @@ function ClientFramework.ResourceManager:LoadPrefabAsyn(abName, names, func) end
 ---@param func function?
 function ClientFramework.ResourceManager:LoadPrefabAsyn(abName, name, func) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.Sprite?
@@ -587,6 +596,7 @@ function ClientFramework.ResourceManager:LoadSprite(assetBundleName, assetName) 
 ---@param func function?
 function ClientFramework.ResourceManager:LoadSpriteAsyn(abName, names, func) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.Texture?
@@ -597,6 +607,7 @@ function ClientFramework.ResourceManager:LoadTexture(assetBundleName, assetName)
 ---@param func function?
 function ClientFramework.ResourceManager:LoadTextureAsyn(abName, names, func) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.Material?
@@ -607,6 +618,7 @@ function ClientFramework.ResourceManager:LoadMaterial(assetBundleName, assetName
 ---@param func function?
 function ClientFramework.ResourceManager:LoadMaterialAsyn(abName, names, func) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.Shader?
@@ -617,6 +629,7 @@ function ClientFramework.ResourceManager:LoadShader(assetBundleName, assetName) 
 ---@param func function?
 function ClientFramework.ResourceManager:LoadShaderAsyn(abName, names, func) end
 
+--- Each asset that loads is one reference to its bundle.
 ---@param assetBundleName string
 ---@param assetName string
 ---@return Engine.AudioClip?
@@ -782,11 +795,11 @@ ClientFramework.ThreadEvent = {}
 ---@return ClientFramework.ThreadEvent
 function ClientFramework.ThreadEvent.New() end
 
---- Downloads files into `PathUtil::PatchDownloadPath`, where each appears whole or not at all. On the main thread it
---- reports "UpdateProgress" {file, speed text, bytes so far} and, whatever the outcome, "UpdateDownload" {file}.
---- An upload posts a file's bytes, which the server must answer within `HttpTransfer::kDefaultTimeout`. It reports
---- "UpLoadProgress" {speed text, bytes sent} once they are accepted and, whatever the outcome, "UpLoad" {path}.
---- Its destruction cancels its transfers, and no notice follows.
+--- Downloads files into the folder "Patch" of the temporary cache, where each appears whole or not at all. On the main
+--- thread it reports "UpdateProgress" {file, speed text, bytes so far} and, whatever the outcome, "UpdateDownload"
+--- {file}. An upload posts a file's bytes, which the server must answer within 20 seconds. It reports "UpLoadProgress"
+--- {speed text, bytes sent} once they are accepted and, whatever the outcome, "UpLoad" {path}. Its destruction cancels
+--- its transfers, and no notice follows.
 ---@class ClientFramework.ThreadManager : Engine.Component
 ClientFramework.ThreadManager = {}
 
@@ -795,7 +808,7 @@ ClientFramework.ThreadManager = {}
 ---@param func function?
 function ClientFramework.ThreadManager:AddEvent(ev, func) end
 
---- One entry of `TimerManager`; made with `engine::Make`.
+--- One entry of `TimerManager`, made by native code.
 ---@class ClientFramework.TimerInfo : Engine.Object
 
 --- Calls a list of targets at a fixed interval of game time.
@@ -809,24 +822,25 @@ function ClientFramework.TimerManager:StartTimer(value) end
 
 function ClientFramework.TimerManager:StopTimer() end
 
---- A record is listed once. The other three do nothing for one that is not listed.
+--- A record is listed once.
 ---@param info ClientFramework.TimerInfo
 function ClientFramework.TimerManager:AddTimerEvent(info) end
 
+--- These do nothing for a record that is not listed.
 ---@param info ClientFramework.TimerInfo?
 function ClientFramework.TimerManager:RemoveTimerEvent(info) end
 
+--- These do nothing for a record that is not listed.
 ---@param info ClientFramework.TimerInfo?
 function ClientFramework.TimerManager:StopTimerEvent(info) end
 
---- Undoes both a pause and a removal that has not been carried out yet.
+--- Undoes both a pause and a removal that has not been carried out yet; nothing for a record that is not listed.
 ---@param info ClientFramework.TimerInfo?
 function ClientFramework.TimerManager:ResumeTimerEvent(info) end
 
 --- The helper library that scripts and native code share. Main thread only.
---- Each section has its bodies, and the description of its members, in the file that it names.
 ---@class ClientFramework.Util
----@field UTC_OFFSET_LOCAL integer|string static, read-only
+---@field UTC_OFFSET_LOCAL integer|string static, read-only The seconds by which UTC+8, the time of the game's days and dates, is ahead of UTC.
 ---@field UTCTICK_PER_SECONDS integer|string static, read-only
 ---@field DAY_SECONDS integer static, read-only
 ---@field HOUR_SECONDS integer static, read-only
@@ -918,11 +932,12 @@ function ClientFramework.Util.TimeToFrame(time) end
 ---@return integer|string
 function ClientFramework.Util.GetTime() end
 
+--- The date and time in UTC+8 at a second counted from 1970 in UTC.
 ---@param secondsFromUtcStart integer|string
 ---@return ClientFramework.DateTime
 function ClientFramework.Util.ToUtcTime2Local(secondsFromUtcStart) end
 
---- 0 for a time before 1970.
+--- The second, counted from 1970 in UTC, of a date and time in UTC+8; 0 for one before the start of 1970 in UTC.
 ---@param dateTime ClientFramework.DateTime
 ---@return integer
 function ClientFramework.Util.ToUtcSeconds(dateTime) end
@@ -934,16 +949,17 @@ function ClientFramework.Util.ToUtcSeconds(dateTime) end
 ---@return ClientFramework.DateTime
 function ClientFramework.Util.SecondsToDateTime(y, m, d, secondsInDay) end
 
---- The second at which the day of `utcSec` began.
+--- The second at which the day of `utcSec` began, in UTC+8.
 ---@param utcSec integer|string
 ---@return integer|string
 function ClientFramework.Util.GetZeroBaseSecond(utcSec) end
 
---- The seconds until the next midnight; a whole day at midnight.
+--- The seconds until the next midnight in UTC+8; a whole day at midnight.
 ---@param nowSec integer|string
 ---@return integer
 function ClientFramework.Util.GetNewDayDeltaSec(nowSec) end
 
+--- Whether both seconds fall on one day in UTC+8.
 ---@param secondsFromUtcStart1 integer|string
 ---@param secondsFromUtcStart2 integer|string
 ---@return boolean
@@ -1176,12 +1192,12 @@ function ClientFramework.Util.TransformDirection(direction, trans) end
 
 ---@param canvas Engine.SceneObject|Engine.Component?
 ---@param camera Engine.Camera?
----@param x number
----@param y number
----@param z number
+---@param posX number
+---@param posY number
+---@param posZ number
 ---@return number
 ---@return number
-function ClientFramework.Util.WorldToCanvasPositionEx(canvas, camera, x, y, z) end
+function ClientFramework.Util.WorldToCanvasPositionEx(canvas, camera, posX, posY, posZ) end
 
 ---@param root Engine.SceneObject|Engine.Component?
 ---@param child Engine.SceneObject|Engine.Component?
@@ -1328,22 +1344,23 @@ function ClientFramework.Util.LogError(str, args) end
 ---@param ... any
 function ClientFramework.Util.LogError(str, ...) end
 
---- Lets a view hear the facade's messages of these names, or stop hearing them.
+--- These let a view hear the facade's messages of these names, or stop hearing them.
 ---@param view ClientFramework.View
 ---@param messages string[]?
 function ClientFramework.Util.RegisterMessage(view, messages) end
 
+--- These let a view hear the facade's messages of these names, or stop hearing them.
 ---@param view ClientFramework.View
 ---@param messages string[]?
 function ClientFramework.Util.RemoveMessage(view, messages) end
 
---- Calls the script function `module.func`; see `LuaManager::CallFunction`.
+--- Calls the script function `module.func`; see `LuaManager:CallFunction`.
 ---@param module string
 ---@param func string
 ---@param args any[]?
 function ClientFramework.Util.CallMethod(module, func, args) end
 
---- Calls the script function `module.func`; see `LuaManager::CallFunction`.
+--- Calls the script function `module.func`; see `LuaManager:CallFunction`.
 ---@param module string
 ---@param func string
 ---@param ... any
@@ -1481,7 +1498,7 @@ function Engine.Animator:SetTrigger(trigger) end
 ---@param trigger string
 function Engine.Animator:ResetTrigger(trigger) end
 
---- Where a layer of an animator is; all zero for no state. The hashes are those of `Animator::StringToHash`.
+--- Where a layer of an animator is; all zero for no state. The hashes are those of `Animator.StringToHash`.
 ---@class Engine.AnimatorStateInfo
 ---@field fullPathHash integer read-only Of "layer.state".
 ---@field nameHash integer read-only
@@ -1501,7 +1518,7 @@ function Engine.AnimatorStateInfo:IsName(name) end
 ---@field isMobilePlatform boolean static, read-only
 ---@field version string static, read-only
 ---@field dataPath string static, read-only The package.
----@field streamingAssetsPath string static, read-only Where the package's content lies; on android an address inside the zip file, which `files::Read` understands.
+---@field streamingAssetsPath string static, read-only Where the package's content lies; on android an address inside the zip file, which bundles and files open as they open a path.
 ---@field persistentDataPath string static, read-only
 ---@field temporaryCachePath string static, read-only
 ---@field reachability Engine.Reachability static, read-only A local network while any interface is up, loopback included: the servers may run on this machine.
@@ -1514,8 +1531,8 @@ Engine.Application = {}
 --- Ends the application after the current frame.
 function Engine.Application.Quit() end
 
---- Content that objects share: a texture, a sound, a template. Made with `Make` and held by `AssetRef`; it stays for
---- as long as its bundle, a component or a script holds it.
+--- Content that objects share: a texture, a sound, a template. It stays for as long as its bundle, a component or a
+--- script holds it.
 ---@class Engine.Asset : Engine.Object
 ---@field name string
 Engine.Asset = {}
@@ -1533,8 +1550,8 @@ function Engine.Asset:Destroy() end
 ---@field assetNames string[] read-only
 Engine.AssetBundle = {}
 
---- Opens the bundle at a path or address (see `files::Read`). Null when there is no such file, or after an error
---- entry when it is damaged.
+--- Opens the bundle at a path, or at an address inside the android package. Null when there is no such file, or
+--- after an error entry when it is damaged.
 ---@param address string
 ---@return Engine.AssetBundle?
 function Engine.AssetBundle.Open(address) end
@@ -1826,8 +1843,8 @@ Engine.CircleCollider2D = {}
 --- Gives its object a shape that rays hit and triggers notice, for as long as it is enabled. Nothing is simulated.
 ---@class Engine.Collider : Engine.Component
 ---@field isTrigger boolean A trigger reports the colliders that come to overlap it and that leave it. Rays hit it like any other.
----@field onTriggerEnter Engine.Event Raised with the other collider, on both of the two. See `TriggerListener`.
----@field onTriggerExit Engine.Event
+---@field onTriggerEnter Engine.Event Both are raised with the other collider, on each of the two, in the fixed step.
+---@field onTriggerExit Engine.Event Both are raised with the other collider, on each of the two, in the fixed step.
 ---@field bounds Engine.Bounds read-only The box in the world around the shape.
 Engine.Collider = {}
 
@@ -1941,7 +1958,7 @@ Engine.ColorBlock = {}
 ---@return Engine.ColorBlock
 function Engine.ColorBlock.New() end
 
---- One behaviour of a scene object. Every class derived from it has a `Describe` of its own.
+--- One behaviour of a scene object.
 ---
 --- The constructor runs before the component has an object, and the saved fields arrive after it. The components of
 --- a template get no hooks, so a setter must not reach out to a system unless the component `isActiveAndEnabled`.
@@ -1955,28 +1972,35 @@ function Engine.ColorBlock.New() end
 ---@field tag string read-only
 Engine.Component = {}
 
---- As on `SceneObject`, whose header defines them.
----@param type table|string
----@return Engine.Component?
+--- These search as `SceneObject`'s do, from the component's object.
+---@generic T
+---@param type T
+---@return T?
 function Engine.Component:GetComponent(type) end
 
----@param type table|string
----@return (Engine.Component?)[]
+---@generic T
+---@param type T
+---@return T[]
 function Engine.Component:GetComponents(type) end
 
----@param type table|string
+--- These search as `SceneObject`'s do, from the component's object.
+---@generic T
+---@param type T
 ---@param inactive boolean?
----@return Engine.Component?
+---@return T?
 function Engine.Component:GetComponentInChildren(type, inactive) end
 
----@param type table|string
+---@generic T
+---@param type T
 ---@param inactive boolean?
----@return (Engine.Component?)[]
+---@return T[]
 function Engine.Component:GetComponentsInChildren(type, inactive) end
 
----@param type table|string
+--- These search as `SceneObject`'s do, from the component's object.
+---@generic T
+---@param type T
 ---@param inactive boolean?
----@return Engine.Component?
+---@return T?
 function Engine.Component:GetComponentInParent(type, inactive) end
 
 --- Sizes its rectangle, around the pivot, to what the object's text, image or group asks for.
@@ -2015,7 +2039,8 @@ function Engine.Event:Remove(fn) end
 
 function Engine.Event:Clear() end
 
---- Turns `Input` into the events of Handlers.h, early in every frame. Content needs to place nothing for it.
+--- Turns `Input` into the pointer, drag, scroll and selection events of the UI, early in every frame. Content needs
+--- to place nothing for it.
 ---@class Engine.EventSystem
 ---@field selected Engine.SceneObject? static The object that gets the keyboard's events, or null. A press elsewhere ends the selection.
 ---@field dragThreshold number static How many pixels a pressed pointer moves before it drags.
@@ -2294,11 +2319,12 @@ Engine.LineLayoutGroup = {}
 ---@field positionCount integer
 Engine.LineRenderer = {}
 
---- Counted from 0; both throw when there is no such point.
+--- Both count from 0, and throw when there is no such point.
 ---@param index integer
 ---@return Engine.Vector3
 function Engine.LineRenderer:GetPosition(index) end
 
+--- Both count from 0, and throw when there is no such point.
 ---@param index integer
 ---@param position Engine.Vector3
 function Engine.LineRenderer:SetPosition(index, position) end
@@ -2655,7 +2681,7 @@ function Engine.Plane:GetDistanceToPoint(point) end
 ---@return number?
 function Engine.Plane:Raycast(ray) end
 
---- The state of a finger or a mouse button. One object serves a whole gesture; keep it by an `AssetRef`.
+--- The state of a finger or a mouse button. One object serves a whole gesture, and stays for as long as it is held.
 --- Positions are screen pixels.
 ---@class Engine.PointerEventData : Engine.BaseEventData
 ---@field pointerId integer The finger, or -1, -2 and -3 for the buttons of a mouse that plays no finger.
@@ -3181,8 +3207,9 @@ function Engine.SceneObject:KeepAcrossScenes() end
 
 --- Adds a component; on an active object its creation and enable hooks run before this returns. A class derived
 --- from `Transform` replaces the plain one, and a transform that the object has already is just given back.
----@param type table|string
----@return Engine.Component
+---@generic T
+---@param type T
+---@return T
 function Engine.SceneObject:AddComponent(type) end
 
 --- Calls a method by name on every component that has it, and tells whether one had.
@@ -3191,28 +3218,32 @@ function Engine.SceneObject:AddComponent(type) end
 ---@return boolean
 function Engine.SceneObject:SendMessage(method, text) end
 
---- `T` must be a component class here; for an interface see `FindComponent`.
----@param type table|string
----@return Engine.Component?
+---@generic T
+---@param type T
+---@return T?
 function Engine.SceneObject:GetComponent(type) end
 
----@param type table|string
----@return (Engine.Component?)[]
+---@generic T
+---@param type T
+---@return T[]
 function Engine.SceneObject:GetComponents(type) end
 
----@param type table|string
+---@generic T
+---@param type T
 ---@param inactive boolean?
----@return Engine.Component?
+---@return T?
 function Engine.SceneObject:GetComponentInChildren(type, inactive) end
 
----@param type table|string
+---@generic T
+---@param type T
 ---@param inactive boolean?
----@return (Engine.Component?)[]
+---@return T[]
 function Engine.SceneObject:GetComponentsInChildren(type, inactive) end
 
----@param type table|string
+---@generic T
+---@param type T
 ---@param inactive boolean?
----@return Engine.Component?
+---@return T?
 function Engine.SceneObject:GetComponentInParent(type, inactive) end
 
 --- Makes a root of the active scene.
@@ -3264,8 +3295,9 @@ function Engine.SceneObject.Find(path) end
 function Engine.SceneObject.FindAllWithTag(wanted) end
 
 --- The components of a class on all active objects.
----@param type table|string
----@return (Engine.Component?)[]
+---@generic T
+---@param type T
+---@return T[]
 function Engine.SceneObject.FindAllOfType(type) end
 
 --- The surface that the game is drawn on, with or without a window. Its origin is bottom left.
@@ -3765,12 +3797,9 @@ function Engine.Transform:LookAtEx(x, y, z) end
 ---@param z number
 function Engine.Transform:RotateEx(x, y, z) end
 
---- Something that changes over time. The functions of Tweens.h make one that plays at once, and it then runs by itself
---- after the frame's updates. The engine holds it until it ends, so keep it in a `Ref<Tween>`:
----
---- tween_ = tweens::Scale(transform(), {2, 2, 2}, 0.5F).SetEase(Ease::OutBack).OnComplete([] { ... });
----
---- A tween whose target is destroyed ends without a callback. Once it has ended, none of its operations does anything.
+--- Something that changes over time. It plays as soon as it is made, and then runs by itself after the frame's
+--- updates; the engine holds it until it ends. A tween whose target is destroyed ends without a callback. Once it has
+--- ended, none of its operations does anything.
 ---@class Engine.Tween : Engine.Object
 Engine.Tween = {}
 
@@ -3835,10 +3864,12 @@ function Engine.Tween:IsPlaying() end
 ---@return integer
 function Engine.Tween.PlayAll(id) end
 
+--- These act on every tween with the id, and tell how many there were.
 ---@param id integer
 ---@return integer
 function Engine.Tween.PauseAll(id) end
 
+--- These act on every tween with the id, and tell how many there were.
 ---@param id integer
 ---@param complete boolean?
 ---@return integer
@@ -4250,6 +4281,7 @@ function Game.Battle.Mgr.BattleMgr:Tick(deltaTime) end
 ---@param timeScale number
 function Game.Battle.Mgr.BattleMgr:SetTimeScale(timeScale) end
 
+--- Both reach the timelines, the actors' clocks and clips, and the heroes' effects.
 ---@param timeScale number
 function Game.Battle.Mgr.BattleMgr:SetTimeScaleNoLast(timeScale) end
 
@@ -4300,8 +4332,10 @@ function Game.City.LightmapMgr:GetSnowLightDatas() end
 --- Each makes those records the scene's lightmaps.
 function Game.City.LightmapMgr:SetLightmapDay() end
 
+--- Each makes those records the scene's lightmaps.
 function Game.City.LightmapMgr:SetLightmapNight() end
 
+--- Each makes those records the scene's lightmaps.
 function Game.City.LightmapMgr:SetLightmapSnow() end
 
 ---@return Engine.Texture?
@@ -4363,13 +4397,13 @@ Game.City.MainCityCamera = {}
 ---@class Game.Common.Localization
 ---@field DEFAULT_REGION string static, read-only
 ---@field DEFAULT_LANGUAGE string static, read-only
----@field bInited boolean static
----@field currentRegion string static To read or assign. `init` fills the first two from "app.zqt" while they are empty.
----@field currentLanguage string static
----@field regionCodeTable table<string, string[]>? static
----@field regionIdTable table<integer, string[]>? static
----@field languageCodeTable table<string, string[]>? static
----@field languageIdTable table<integer, string[]>? static
+---@field bInited boolean static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
+---@field currentRegion string static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
+---@field currentLanguage string static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
+---@field regionCodeTable table<string, string[]>? static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
+---@field regionIdTable table<integer, string[]>? static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
+---@field languageCodeTable table<string, string[]>? static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
+---@field languageIdTable table<integer, string[]>? static These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
 Game.Common.Localization = {}
 
 --- Loads everything afresh. Gives 0, or what is missing: -1 the region table, -2 the language table,
@@ -4580,9 +4614,9 @@ function Game.Helper.BaseBehaviour:Init() end
 
 function Game.Helper.BaseBehaviour:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_GameManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.GameManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_GameManager = {}
@@ -4603,9 +4637,9 @@ function Game.Helper.MonoSingleton_ClientFramework_GameManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_GameManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_LuaManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.LuaManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_LuaManager = {}
@@ -4626,9 +4660,9 @@ function Game.Helper.MonoSingleton_ClientFramework_LuaManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_LuaManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_NetworkManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.NetworkManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_NetworkManager = {}
@@ -4649,9 +4683,9 @@ function Game.Helper.MonoSingleton_ClientFramework_NetworkManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_NetworkManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_ObjectPoolManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.ObjectPoolManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_ObjectPoolManager = {}
@@ -4672,9 +4706,9 @@ function Game.Helper.MonoSingleton_ClientFramework_ObjectPoolManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_ObjectPoolManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_ResourceManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.ResourceManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_ResourceManager = {}
@@ -4695,9 +4729,9 @@ function Game.Helper.MonoSingleton_ClientFramework_ResourceManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_ResourceManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_SoundManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.SoundManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_SoundManager = {}
@@ -4718,9 +4752,9 @@ function Game.Helper.MonoSingleton_ClientFramework_SoundManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_SoundManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_ClientFramework_TimerManager : Game.Helper.BaseBehaviour
 ---@field Ins ClientFramework.TimerManager? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_ClientFramework_TimerManager = {}
@@ -4741,9 +4775,9 @@ function Game.Helper.MonoSingleton_ClientFramework_TimerManager:Init() end
 
 function Game.Helper.MonoSingleton_ClientFramework_TimerManager:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr : Game.Helper.BaseBehaviour
 ---@field Ins Game.Sdk.AnalyticsMgr? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr = {}
@@ -4764,9 +4798,9 @@ function Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr:Init() end
 
 function Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr:UnInit() end
 
---- Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
---- Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
---- scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+--- Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+--- Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+--- `Game.Helper`.
 ---@class Game.Helper.MonoSingleton_Game_Sdk_QuinceSdkMgr : Game.Helper.BaseBehaviour
 ---@field Ins Game.Sdk.QuinceSdkMgr? static, read-only Null, with a log line that says why, when it is marked destroyed or cannot be created.
 Game.Helper.MonoSingleton_Game_Sdk_QuinceSdkMgr = {}
@@ -4787,17 +4821,10 @@ function Game.Helper.MonoSingleton_Game_Sdk_QuinceSdkMgr:Init() end
 
 function Game.Helper.MonoSingleton_Game_Sdk_QuinceSdkMgr:UnInit() end
 
---- Base of the plain managers: one `T`, built and initialised on first use. Main thread only.
----
---- class Clock : public Singleton<Clock> {
---- friend Singleton;
---- Clock() = default;
---- };
----
---- A manager that scripts reach describes itself as a `meta::Class<T, Singleton<T>>`; it needs nothing more for `Ins`.
+--- Base of the plain managers: one instance of each, built and initialised on first use. Main thread only.
 ---@class Game.Helper.Singleton_Game_Battle_Mgr_BattleMgr : Engine.Object
 ---@field EmptyTypes string[] static, read-only
----@field Ins Game.Battle.Mgr.BattleMgr? static, read-only Never null.
+---@field Ins Game.Battle.Mgr.BattleMgr static, read-only Never null.
 Game.Helper.Singleton_Game_Battle_Mgr_BattleMgr = {}
 
 function Game.Helper.Singleton_Game_Battle_Mgr_BattleMgr.CreateInstance() end
@@ -4814,17 +4841,10 @@ function Game.Helper.Singleton_Game_Battle_Mgr_BattleMgr:Init() end
 
 function Game.Helper.Singleton_Game_Battle_Mgr_BattleMgr:UnInit() end
 
---- Base of the plain managers: one `T`, built and initialised on first use. Main thread only.
----
---- class Clock : public Singleton<Clock> {
---- friend Singleton;
---- Clock() = default;
---- };
----
---- A manager that scripts reach describes itself as a `meta::Class<T, Singleton<T>>`; it needs nothing more for `Ins`.
+--- Base of the plain managers: one instance of each, built and initialised on first use. Main thread only.
 ---@class Game.Helper.Singleton_Game_Logic_GameObjMgr : Engine.Object
 ---@field EmptyTypes string[] static, read-only
----@field Ins Game.Logic.GameObjMgr? static, read-only Never null.
+---@field Ins Game.Logic.GameObjMgr static, read-only Never null.
 Game.Helper.Singleton_Game_Logic_GameObjMgr = {}
 
 function Game.Helper.Singleton_Game_Logic_GameObjMgr.CreateInstance() end
@@ -5144,6 +5164,7 @@ Game.Mgr.BaseLuaMgr = {}
 --- Either lets go of the table for good.
 function Game.Mgr.BaseLuaMgr:Dispose() end
 
+--- Either lets go of the table for good.
 function Game.Mgr.BaseLuaMgr:Clear() end
 
 --- Base of the managers on the root objects of the three maps. It finds their children in the first frame; what a
@@ -5156,23 +5177,27 @@ function Game.Mgr.BaseLuaMgr:Clear() end
 ---@class Game.Sdk.AnalyticsMgr : Game.Helper.MonoSingleton_Game_Sdk_AnalyticsMgr
 Game.Sdk.AnalyticsMgr = {}
 
---- Chooses the account that the next five describe; until then they do nothing.
+--- Chooses the account that the setters below describe.
 ---@param accountId string
 function Game.Sdk.AnalyticsMgr:SetAccountId(accountId) end
 
+--- Each describes the account that `SetAccountId` chose, and does nothing before that.
 ---@param accountName string
 function Game.Sdk.AnalyticsMgr:SetAccountName(accountName) end
 
+--- Each describes the account that `SetAccountId` chose, and does nothing before that.
 ---@param level integer
 function Game.Sdk.AnalyticsMgr:SetLevel(level) end
 
+--- Each describes the account that `SetAccountId` chose, and does nothing before that.
 ---@param gameServer string
 function Game.Sdk.AnalyticsMgr:SetGameServer(gameServer) end
 
---- 0 unknown, 1 male, 2 female.
+--- As the others: `type` is 0 unknown, 1 male, 2 female.
 ---@param type integer
 function Game.Sdk.AnalyticsMgr:SetGender(type) end
 
+--- Each describes the account that `SetAccountId` chose, and does nothing before that.
 ---@param age integer
 function Game.Sdk.AnalyticsMgr:SetAge(age) end
 
@@ -5421,8 +5446,10 @@ function Game.TzCamera.Camera2D:TweenPosToInBoundAtSpeed(pos, speed) end
 ---@param duration number
 function Game.TzCamera.Camera2D:TweenSizeTo(size, duration) end
 
+--- These two tween back to what was remembered: the size, or the size and the position.
 function Game.TzCamera.Camera2D:TweenSizeBack() end
 
+--- These two tween back to what was remembered: the size, or the size and the position.
 function Game.TzCamera.Camera2D:TweenAllBack() end
 
 function Game.TzCamera.Camera2D:TweenStop() end
@@ -5456,7 +5483,7 @@ function Game.TzCamera.Camera3D:TweenPosTo(pos, duration) end
 
 function Game.TzCamera.Camera3D:StopTweenPosTo() end
 
---- The same for the orthographic size.
+--- Zooms to `size` as far as the limits allow, replacing a running tween of the orthographic size.
 ---@param size number
 ---@param duration number
 function Game.TzCamera.Camera3D:TweenSizeTo(size, duration) end
@@ -5601,7 +5628,7 @@ function Game.UI.RecyclingListView:GetNumberOfCells(list) end
 ---@return number
 function Game.UI.RecyclingListView:GetCellViewSize(list, dataIndex) end
 
---- A row from `RecyclingList::GetCellView`, filled for that index. `cellIndex` is its place among the rows in view.
+--- A row that the list keeps idle or copies, filled for that index. `cellIndex` is its place among the rows in view.
 ---@param list Engine.RecyclingList?
 ---@param dataIndex integer
 ---@param cellIndex integer `cellIndex` is its place among the rows in view.
@@ -5616,7 +5643,8 @@ Game.UI.RecyclingListViewCell = {}
 --- Asks the row to show its data anew.
 function Game.UI.RecyclingListViewCell:RefreshCellView() end
 
---- Animates something of its own object, forward or backward, and reports `TWEENFINISH`. The kinds are in UITweens.h.
+--- Animates something of its own object, forward or backward, and reports `TWEENFINISH`. Each kind is a class of its
+--- own: `UITweenColor`, `UITweenFade`, `UITweenScale` and the others derived from it.
 ---@class Game.UI.Tween.UITween : Engine.Component
 ---@field controlID integer The number by which the window tells its widgets apart.
 ---@field uiMod Game.UI.UIWindowBase? The window that hears it; without one nothing is sent.

@@ -14,14 +14,15 @@ class AnalyticsMgr : public MonoSingleton<AnalyticsMgr> {
  public:
   using Text = std::string_view;
 
-  /// Chooses the account that the next five describe; until then they do nothing.
+  /// Chooses the account that the setters below describe.
   void SetAccountId(Text accountId);
+  /// Each describes the account that `SetAccountId` chose, and does nothing before that.
   void SetAccountName(Text accountName);
   void SetLevel(int level);
   void SetGameServer(Text gameServer);
-  /// 0 unknown, 1 male, 2 female.
-  void SetGender(int type);
   void SetAge(int age);
+  /// As the others: `type` is 0 unknown, 1 male, 2 female.
+  void SetGender(int type);
 
   void OnStart(Text appID, Text channelId);
   void OnEnd();

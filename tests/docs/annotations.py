@@ -4,7 +4,8 @@
     annotations.py --marked FILE     the errors are exactly on the lines after "-- broken: ..." lines
 
 Each `---@...` line must parse under the annotation grammar, a description may follow a type, and each type name is
-a built-in or a class, enumeration or alias of the file. A function's `---@param` lines name its parameters.
+a built-in, a class, enumeration or alias of the file, or a name that `---@generic` gives the function that follows. A
+function's `---@param` lines name its parameters.
 """
 
 import re
@@ -136,9 +137,21 @@ def defined_names(lines):
     return names
 
 
+class Pending:
+    """What the annotations above a function give it: its `---@param` names and its `---@generic` type names."""
+
+    def __init__(self):
+        self.params, self.generics = [], set()
+
+    def clear(self):
+        self.params.clear()
+        self.generics.clear()
+
+
 def check_line(line, names, pending):
-    """Raises `Broken` for an annotation that does not parse. `pending` gathers the `---@param` names of the next
+    """Raises `Broken` for an annotation that does not parse. `pending` gathers what the annotations give the next
     function."""
+    names = names | pending.generics if pending.generics else names
     if not line.startswith("---@"):
         function = re.match(rf"function ({DOTTED})(?:([.:]){NAME})?\((.*)\) end$", line)
         if function:
@@ -146,7 +159,7 @@ def check_line(line, names, pending):
             for parameter in parameters:
                 if parameter != "..." and (not re.fullmatch(NAME, parameter) or parameter in LUA_KEYWORDS):
                     raise Broken(f"the parameter {parameter!r} is no Lua name")
-            undeclared = [name for name in pending if name not in parameters]
+            undeclared = [name for name in pending.params if name not in parameters]
             if undeclared:
                 raise Broken(f"---@param {', '.join(undeclared)} names no parameter of the function")
             pending.clear()
@@ -175,8 +188,17 @@ def check_line(line, names, pending):
         reader.type_then_text()
     elif tag == "param":
         name = reader.name(r"\.\.\.|" + NAME + r"\??")
-        pending.append(name.rstrip("?"))
+        pending.params.append(name.rstrip("?"))
         reader.type_then_text()
+    elif tag == "generic":
+        # ---@generic T, K : Engine.Object
+        for part in rest.split(","):
+            generic = re.fullmatch(rf"\s*({NAME})\s*(?::\s*(.+?))?\s*", part)
+            if not generic:
+                raise Broken("a generic is a name and its bound")
+            if generic.group(2):
+                TypeReader(generic.group(2), names).type_then_text()
+            pending.generics.add(generic.group(1))
     elif tag == "return":
         reader.type_then_text()
     elif tag == "overload":
@@ -197,7 +219,7 @@ def check_line(line, names, pending):
 
 def errors_of(lines):
     names = defined_names(lines)
-    pending, errors = [], []
+    pending, errors = Pending(), []
     for number, line in enumerate(lines, 1):
         try:
             check_line(line, names, pending)

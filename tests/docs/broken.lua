@@ -27,6 +27,12 @@ Game.Mode = {
 ---@return Game.Code
 function Game.Sample:Open(path, mode, ...) end
 
+--- A generic names the type that a function gives back after the one it is given.
+---@generic T : Engine.Thing
+---@param type T
+---@return T?
+function Game.Sample:Find(type) end
+
 -- broken: a type that the file does not define
 ---@field other Game.Missing
 -- broken: a function type left open
@@ -49,3 +55,7 @@ function Game.Sample:Toggle(on) end
 function Game.Sample:Jump(end) end
 -- broken: an annotation that the server does not know
 ---@fieldd count integer
+-- broken: a generic's name is known only to the function that follows it
+---@return T
+-- broken: a generic without a name
+---@generic : Engine.Thing

@@ -61,6 +61,14 @@ LUA_KEYWORDS = set(
     "while".split()
 )
 CPP_TYPE_WORDS = set("const volatile unsigned signed int long short char bool float double void auto".split())
+# Those that are no Lua keywords, which a C++ parameter can take only with an underscore that Lua does not need.
+CPP_KEYWORDS = set(
+    "alignas alignof asm bool case catch char class const consteval constexpr constinit const_cast continue decltype "
+    "default delete double dynamic_cast enum explicit export extern float friend inline int long mutable namespace "
+    "new noexcept nullptr operator private protected public register reinterpret_cast requires short signed sizeof "
+    "static static_assert static_cast struct switch template this thread_local throw try typedef typeid typename "
+    "union unsigned using virtual void volatile".split()
+)
 
 # ---------------------------------------------------------------------------------------------------------------------
 # C++ names and texts
@@ -159,6 +167,37 @@ def comment_lines(raw):
             return []  # only the manual's own lines
         lines.append(line[4:] if line.startswith("///<") else line[3:])
     return [line.strip() for line in lines]
+
+
+# A comment for a group of declarations begins with one of these.
+GROUP_OPENING = re.compile(r"(These|Those|Both|Either|Each|All|Neither|The same|The two|The three|The four)\b")
+
+
+def group_comments(text):
+    """The declarations that a comment for a group stands over, {(line, column): its lines}. Such a comment begins
+    with a word such as "These", "Both" or "Each", and reaches each declaration after it at its indentation, up to a
+    blank line, another comment or the end of the class."""
+    lines = text.splitlines()
+    found, number = {}, 0
+    while number < len(lines):
+        start = number
+        while number < len(lines) and re.match(r"\s*///(?!<)", lines[number]):
+            number += 1
+        if number == start:
+            number += 1
+            continue
+        doc = comment_lines("\n".join(lines[start:number]))
+        if not doc or not GROUP_OPENING.match(doc[0]):
+            continue
+        column = len(lines[start]) - len(lines[start].lstrip()) + 1
+        for later in range(number, len(lines)):
+            text = lines[later]
+            indent = len(text) - len(text.lstrip()) + 1
+            if not text.strip() or text.lstrip().startswith("//") or indent < column:
+                break
+            if indent == column:
+                found[(later + 1, column)] = doc
+    return found
 
 
 def parameter_name(declaration):
@@ -272,6 +311,20 @@ def read_headers(job):
     prefix = os.path.join(source_dir, "src") + os.sep
     skipped = {os.path.join(source_dir, name) for name in failed} if len(headers) > 1 else set()
 
+    groups = {}
+
+    def doc_of(cursor):
+        """Its own `///` lines, or those of a comment for the group that it belongs to."""
+        own = comment_lines(cursor.raw_comment)
+        if own:
+            return own
+        path = cursor.location.file.name
+        if path not in groups:
+            with open(path, encoding="utf-8") as file:
+                groups[path] = group_comments(file.read())
+        start = cursor.extent.start
+        return groups[path].get((start.line, start.column), [])
+
     def visit(cursor):
         for child in cursor.get_children():
             location = child.location.file
@@ -284,7 +337,7 @@ def read_headers(job):
                     for parameter in child.get_children()
                     if parameter.kind == cindex.CursorKind.PARM_DECL
                 ]
-                entry = {"params": params, "doc": comment_lines(child.raw_comment)}
+                entry = {"params": params, "doc": doc_of(child)}
                 known = found["functions"].setdefault(strip_templates(qualified(child)), [])
                 same = [old for old in known if [t for _, t in old["params"]] == [t for _, t in params]]
                 if not same:
@@ -293,7 +346,7 @@ def read_headers(job):
                     same[0]["doc"] = entry["doc"]
             elif kind in VALUE_KINDS:
                 key = strip_templates(qualified(child))
-                doc = comment_lines(child.raw_comment)
+                doc = doc_of(child)
                 if doc or key not in found["values"]:
                     found["values"][key] = doc
             if kind in CLASS_KINDS and child.is_definition():
@@ -309,13 +362,13 @@ def read_headers(job):
                     if base.kind == cindex.CursorKind.CXX_BASE_SPECIFIER
                 ]
                 found["classes"][strip_templates(qualified(child))] = {
-                    "doc": comment_lines(child.raw_comment),
+                    "doc": doc_of(child),
                     "fields": fields,
                     "bases": [strip_templates(base) for base in bases],
                 }
             if kind in CLASS_KINDS or kind in ("NAMESPACE", "ENUM_DECL", "LINKAGE_SPEC"):
                 if kind == "ENUM_DECL":
-                    entry = {"doc": comment_lines(child.raw_comment), "fields": [], "bases": []}
+                    entry = {"doc": doc_of(child), "fields": [], "bases": []}
                     found["classes"].setdefault(strip_templates(qualified(child)), entry)
                 visit(child)
 
@@ -468,6 +521,13 @@ def name_from_type(lua_type, used):
     return name if used[name] == 1 else f"{name}_{used[name]}"
 
 
+def lua_parameter(name):
+    """A C++ parameter's name as Lua writes it: `template_` is `template`, and `end` is `end_`."""
+    if name.endswith("_") and name[:-1] in CPP_KEYWORDS:
+        name = name[:-1]
+    return name + "_" if name in LUA_KEYWORDS or name == "self" else name
+
+
 class Joiner:
     def __init__(self, index, sources, stats):
         self.index, self.sources, self.stats = index, sources, stats
@@ -551,8 +611,8 @@ class Joiner:
                 self.stats.by_type += 1
                 self.stats.unnamed.append(f"{owner_lua}.{lua_name}")
                 name = name_from_type(lua_type, used)
-            elif name in LUA_KEYWORDS or name == "self":
-                name += "_"
+            else:
+                name = lua_parameter(name)
             result.append((name, lua_type))
         return result, doc
 
@@ -569,6 +629,22 @@ def explained(doc, name):
     """The sentences of a member's lines that begin with its parameter's name in backticks."""
     sentences = re.split(r"(?<=[.!?])\s+", one_line(doc))
     return " ".join(sentence for sentence in sentences if sentence.startswith(f"`{name}`"))
+
+
+# A class as a parameter, and components as results, of the `T` that it names.
+CLASS_GIVEN = "table|string"
+COMPONENTS_OF = {"Engine.Component": "T", "Engine.Component?": "T?", "(Engine.Component?)[]": "T[]"}
+
+
+def of_class_given(params, results):
+    """A function that takes a class and gives components gives components of that class, as a generic `T` tells the
+    language server: `go:GetComponent(Engine.Text).text` completes. Otherwise the same parameters and results."""
+    classes = [index for index, (_, lua_type) in enumerate(params) if lua_type == CLASS_GIVEN]
+    if len(classes) != 1 or not results or not all(result in COMPONENTS_OF for result in results):
+        return params, results
+    params = list(params)
+    params[classes[0]] = (params[classes[0]][0], "T")
+    return params, [COMPONENTS_OF[result] for result in results]
 
 
 class Writer:
@@ -625,10 +701,13 @@ class Writer:
         self.line()
         for text in doc:
             self.line(f"--- {text}".rstrip())
+        params, results = of_class_given(params, overload["results"])
+        if results is not overload["results"]:
+            self.line("---@generic T")
         for name, lua_type in params:
             note = explained(doc, name) if name != "..." else ""
             self.line(f"---@param {name} {lua_type} {note}".rstrip())
-        for result in overload["results"]:
+        for result in results:
             self.line(f"---@return {result}")
         separator = "." if overload["static"] else ":"
         names = ", ".join(name for name, _ in params)

@@ -29,10 +29,9 @@ bool NameSingleton(meta::Class<Own, Base>& c, std::string_view base) {
   return manager.published;
 }
 
-/// Describes what both singleton bases share, and publishes the base, after `NameSingleton` said yes.
+/// Describes what both singleton bases share but `Ins`, and publishes the base, after `NameSingleton` said yes.
 template <class Own, class Base>
 void DescribeSingleton(meta::Class<Own, Base>& c) {
-  c.template StaticProperty<&Own::Ins>("Ins");
   c.template Static<&Own::HasInstance>("HasInstance");
   c.template Static<&Own::DestroyInstance>("DestroyInstance");
   c.template Method<&Own::DestroySelf>("DestroySelf");

@@ -46,9 +46,10 @@ class MonoSingletonBase : public BaseBehaviour {
   bool dismissed_ = false;
 };
 
-/// Base of the component managers: one `T`, found in the scene or created under "BootObj" on first use.
-/// Main thread only. A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`; if it publishes itself,
-/// scripts reach `Ins` and the rest through its own table and through the base's in `Game.Helper`.
+// A manager describes itself as a `meta::Class<T, MonoSingleton<T>>`, and scripts reach it if it publishes itself.
+/// Base of the component managers: one of each, found in the scene or created under "BootObj" on first use.
+/// Main thread only. Scripts reach `Ins` and the rest through the manager's own table and through the base's in
+/// `Game.Helper`.
 template <class T>
 class MonoSingleton : public MonoSingletonBase {
  public:
@@ -75,6 +76,7 @@ class MonoSingleton : public MonoSingletonBase {
 
   static void Describe(meta::Class<MonoSingleton, BaseBehaviour>& c) {
     if (!detail::NameSingleton<T>(c, "MonoSingleton")) return;
+    c.template StaticProperty<&Ins>("Ins");
     c.template Static<&ClearDestroy>("ClearDestroy");
     detail::DescribeSingleton(c);
   }

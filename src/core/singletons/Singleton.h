@@ -10,14 +10,15 @@
 
 namespace game {
 
-/// Base of the plain managers: one `T`, built and initialised on first use. Main thread only.
-///
-///     class Clock : public Singleton<Clock> {
-///       friend Singleton;
-///       Clock() = default;
-///     };
-///
-/// A manager that scripts reach describes itself as a `meta::Class<T, Singleton<T>>`; it needs nothing more for `Ins`.
+// A manager derives from it so:
+//
+//     class Clock : public Singleton<Clock> {
+//       friend Singleton;
+//       Clock() = default;
+//     };
+//
+// A manager that scripts reach describes itself as a `meta::Class<T, Singleton<T>>`; it needs nothing more for `Ins`.
+/// Base of the plain managers: one instance of each, built and initialised on first use. Main thread only.
 template <class T>
 class Singleton : public engine::Object, public ISingleton {
  public:
@@ -57,6 +58,8 @@ class Singleton : public engine::Object, public ISingleton {
     if (!detail::NameSingleton<T>(c, "Singleton")) return;
     c.template Static<&CreateInstance>("CreateInstance");
     c.Constant("EmptyTypes", std::vector<std::string>());
+    // The instance itself, since there always is one.
+    c.StaticProperty("Ins", []() -> T& { return *Ins(); });
     detail::DescribeSingleton(c);
   }
 

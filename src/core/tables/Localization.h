@@ -44,7 +44,7 @@ class Localization {
   /// "en" for an unknown language.
   static std::string translationCode(const std::string& code);
 
-  /// To read or assign. `init` fills the first two from "app.zqt" while they are empty.
+  /// These are to read or assign. `init` fills the region and the language from "app.zqt" while they are empty.
   static std::string& currentRegion();
   static std::string& currentLanguage();
   static bool& bInited();

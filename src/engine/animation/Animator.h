@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Where a layer of an animator is; all zero for no state. The hashes are those of `Animator::StringToHash`.
+/// Where a layer of an animator is; all zero for no state. The hashes are those of `Animator.StringToHash`.
 struct AnimatorStateInfo {
   /// Whether that is the state's name or its full path.
   bool IsName(std::string_view name) const;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// Content that objects share: a texture, a sound, a template. Made with `Make` and held by `AssetRef`; it stays for
-/// as long as its bundle, a component or a script holds it.
+// Native code makes one with `Make` and holds it by an `AssetRef`.
+/// Content that objects share: a texture, a sound, a template. It stays for as long as its bundle, a component or a
+/// script holds it.
 class Asset : public Object {
  public:
   std::string name;

@@ -21,8 +21,8 @@ class BundleRequest;
 /// refers to must be open when it is loaded.
 class AssetBundle : public Object {
  public:
-  /// Opens the bundle at a path or address (see `files::Read`). Null when there is no such file, or after an error
-  /// entry when it is damaged.
+  /// Opens the bundle at a path, or at an address inside the android package. Null when there is no such file, or
+  /// after an error entry when it is damaged.
   static Ref<AssetBundle> Open(const std::string& address);
   static AssetRef<BundleRequest> OpenAsync(const std::string& address);
 

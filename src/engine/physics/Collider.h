@@ -15,7 +15,7 @@ class Collider : public Component {
  public:
   /// A trigger reports the colliders that come to overlap it and that leave it. Rays hit it like any other.
   bool isTrigger = false;
-  /// Raised with the other collider, on both of the two. See `TriggerListener`.
+  /// Both are raised with the other collider, on each of the two, in the fixed step.
   Event<Collider&> onTriggerEnter;
   Event<Collider&> onTriggerExit;
 

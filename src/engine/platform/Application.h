@@ -42,7 +42,8 @@ class Application {
 
   /// The package.
   static const std::string& dataPath();
-  /// Where the package's content lies; on android an address inside the zip file, which `files::Read` understands.
+  /// Where the package's content lies; on android an address inside the zip file, which bundles and files open as
+  /// they open a path.
   static std::string streamingAssetsPath();
   static const std::string& persistentDataPath();
   static const std::string& temporaryCachePath();

@@ -15,9 +15,10 @@ class LineRenderer : public Ribbon {
   int positionCount() const { return static_cast<int>(positions_.size()); }
   /// New points are zero. Throws for a count below 0 or above `kMaxPositions`.
   void setPositionCount(int count);
-  /// Counted from 0; both throw when there is no such point.
+  /// Both count from 0, and throw when there is no such point.
   Vector3 GetPosition(int index) const { return positions_[Checked(index)]; }
   void SetPosition(int index, Vector3 position) { positions_[Checked(index)] = position; }
+
   const std::vector<Vector3>& positions() const { return positions_; }
   void setPositions(const std::vector<Vector3>& positions);
 

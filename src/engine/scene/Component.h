@@ -13,7 +13,8 @@ namespace engine {
 class SceneObject;
 class Transform;
 
-/// One behaviour of a scene object. Every class derived from it has a `Describe` of its own.
+// Every class derived from it has a `Describe` of its own.
+/// One behaviour of a scene object.
 ///
 /// The constructor runs before the component has an object, and the saved fields arrive after it. The components of
 /// a template get no hooks, so a setter must not reach out to a system unless the component `isActiveAndEnabled`.
@@ -32,7 +33,7 @@ class Component : public Object {
   /// True from just before `OnEnable` to just before `OnDisable`.
   bool isActiveAndEnabled() const { return running_; }
 
-  /// As on `SceneObject`, whose header defines them.
+  /// These search as `SceneObject`'s do, from the component's object.
   template <class T>
   Ref<T> GetComponent() const;
   template <class T>

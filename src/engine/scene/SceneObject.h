@@ -89,7 +89,7 @@ class SceneObject final : public Object {
     return existing ? *existing : AddComponent<T>();
   }
 
-  /// `T` must be a component class here; for an interface see `FindComponent`.
+  // `T` must be a component class here; for an interface see `FindComponent`.
   template <class T>
   Ref<T> GetComponent() const {
     return FindComponent<T>();

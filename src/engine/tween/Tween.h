@@ -16,12 +16,12 @@ enum class LoopType {
   Incremental,  ///< Each goes on from where the last one ended.
 };
 
-/// Something that changes over time. The functions of Tweens.h make one that plays at once, and it then runs by itself
-/// after the frame's updates. The engine holds it until it ends, so keep it in a `Ref<Tween>`:
-///
-///     tween_ = tweens::Scale(transform(), {2, 2, 2}, 0.5F).SetEase(Ease::OutBack).OnComplete([] { ... });
-///
-/// A tween whose target is destroyed ends without a callback. Once it has ended, none of its operations does anything.
+// In native code the functions of Tweens.h make one; keep it in a `Ref<Tween>`:
+//
+//     tween_ = tweens::Scale(transform(), {2, 2, 2}, 0.5F).SetEase(Ease::OutBack).OnComplete([] { ... });
+/// Something that changes over time. It plays as soon as it is made, and then runs by itself after the frame's
+/// updates; the engine holds it until it ends. A tween whose target is destroyed ends without a callback. Once it has
+/// ended, none of its operations does anything.
 class Tween : public Object {
  public:
   Tween& SetEase(Ease ease);

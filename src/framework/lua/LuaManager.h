@@ -34,8 +34,9 @@ class LuaManager : public MonoSingleton<LuaManager> {
 
   /// Throws when the chunk is missing or fails.
   void DoFile(std::string_view filename);
-  /// Names are dotted, as in "GameApp.Update". A missing table is always logged.
+  /// Names are dotted, as in "GameApp.Update". `beLogMiss`, true when left out, has a missing function logged.
   lua::Function GetFunction(std::string_view funcName, bool beLogMiss = true);
+  /// Names are dotted too. A missing table is always logged.
   lua::Table GetTable(std::string_view name);
   /// Calls a function, if it exists, with one to nine arguments; any other number only logs a line.
   void CallFunction(std::string_view funcName, std::span<const lua::Value> args);

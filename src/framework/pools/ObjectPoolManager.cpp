@@ -26,19 +26,19 @@ engine::Transform& ObjectPoolManager::PoolRootObject() {
 }
 
 SceneObjectPool& ObjectPoolManager::CreatePool(std::string_view poolName, int initSize, int maxSize,
-                                               SceneObject& original) {
-  return CreatePool(poolName, initSize, 1, maxSize, original);
+                                               SceneObject& template_) {
+  return CreatePool(poolName, initSize, 1, maxSize, template_);
 }
 
 SceneObjectPool& ObjectPoolManager::CreatePool(std::string_view poolName, int initSize, int everySize, int maxSize,
-                                               SceneObject& original) {
-  return CreatePoolWithRoot(poolName, initSize, everySize, maxSize, original, &PoolRootObject());
+                                               SceneObject& template_) {
+  return CreatePoolWithRoot(poolName, initSize, everySize, maxSize, template_, &PoolRootObject());
 }
 
 SceneObjectPool& ObjectPoolManager::CreatePoolWithRoot(std::string_view poolName, int initSize, int everySize,
-                                                       int maxSize, SceneObject& original,
+                                                       int maxSize, SceneObject& template_,
                                                        engine::Transform* poolRoot) {
-  const auto pool = SceneObjectPool::New(poolName, original, initSize, everySize, maxSize, poolRoot);
+  const auto pool = SceneObjectPool::New(poolName, template_, initSize, everySize, maxSize, poolRoot);
   m_GameObjectPools.insert_or_assign(std::string(poolName), pool);
   return *pool;
 }
@@ -81,12 +81,13 @@ void ObjectPoolManager::Describe(meta::Class<ObjectPoolManager, MonoSingleton<Ob
   using Self = ObjectPoolManager&;
   using Name = std::string_view;
   c.Publish("ClientFramework");
-  c.Method("CreatePool", [](Self self, Name poolName, int initSize, int maxSize, SceneObject& original) {
-    return &self.CreatePool(poolName, initSize, maxSize, original);
+  c.Method("CreatePool", [](Self self, Name poolName, int initSize, int maxSize, SceneObject& template_) {
+    return &self.CreatePool(poolName, initSize, maxSize, template_);
   });
-  c.Method("CreatePool", [](Self self, Name poolName, int initSize, int everySize, int maxSize, SceneObject& original) {
-    return &self.CreatePool(poolName, initSize, everySize, maxSize, original);
-  });
+  c.Method("CreatePool",
+           [](Self self, Name poolName, int initSize, int everySize, int maxSize, SceneObject& template_) {
+             return &self.CreatePool(poolName, initSize, everySize, maxSize, template_);
+           });
   c.Method<&ObjectPoolManager::CreatePoolWithRoot>("CreatePoolWithRoot");
   c.Method("GetPool", [](Self self, Name poolName) { return self.GetPool(poolName); });
   c.Method("Get", [](Self self, Name poolName) { return self.Get(poolName); });

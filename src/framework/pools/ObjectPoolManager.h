@@ -21,11 +21,12 @@ class ObjectPoolManager : public MonoSingleton<ObjectPoolManager> {
   engine::Transform& PoolRootObject();
 
   /// Each replaces a pool of that name, whose copies stay as they are. Without `everySize` a pool grows by one.
-  SceneObjectPool& CreatePool(std::string_view poolName, int initSize, int maxSize, engine::SceneObject& original);
+  SceneObjectPool& CreatePool(std::string_view poolName, int initSize, int maxSize, engine::SceneObject& template_);
   SceneObjectPool& CreatePool(std::string_view poolName, int initSize, int everySize, int maxSize,
-                              engine::SceneObject& original);
+                              engine::SceneObject& template_);
   SceneObjectPool& CreatePoolWithRoot(std::string_view poolName, int initSize, int everySize, int maxSize,
-                                      engine::SceneObject& original, engine::Transform* poolRoot);
+                                      engine::SceneObject& template_, engine::Transform* poolRoot);
+
   engine::Ref<SceneObjectPool> GetPool(std::string_view poolName) const;
 
   /// These log an unknown name, an empty pool or a missing object, and change nothing then.

@@ -25,11 +25,11 @@ struct ThreadEvent {
   static void Describe(meta::Class<ThreadEvent>& c);
 };
 
-/// Downloads files into `PathUtil::PatchDownloadPath`, where each appears whole or not at all. On the main thread it
-/// reports "UpdateProgress" {file, speed text, bytes so far} and, whatever the outcome, "UpdateDownload" {file}.
-/// An upload posts a file's bytes, which the server must answer within `HttpTransfer::kDefaultTimeout`. It reports
-/// "UpLoadProgress" {speed text, bytes sent} once they are accepted and, whatever the outcome, "UpLoad" {path}.
-/// Its destruction cancels its transfers, and no notice follows.
+/// Downloads files into the folder "Patch" of the temporary cache, where each appears whole or not at all. On the main
+/// thread it reports "UpdateProgress" {file, speed text, bytes so far} and, whatever the outcome, "UpdateDownload"
+/// {file}. An upload posts a file's bytes, which the server must answer within 20 seconds. It reports "UpLoadProgress"
+/// {speed text, bytes sent} once they are accepted and, whatever the outcome, "UpLoad" {path}. Its destruction cancels
+/// its transfers, and no notice follows.
 class ThreadManager : public engine::Component {
  public:
   using ThreadSyncEvent = std::function<void(const NotifyData&)>;

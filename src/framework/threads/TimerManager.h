@@ -15,7 +15,8 @@ class ITimerBehaviour {
   virtual void TimerUpdate() = 0;
 };
 
-/// One entry of `TimerManager`; made with `engine::Make`.
+// Made with `engine::Make`.
+/// One entry of `TimerManager`, made by native code.
 class TimerInfo : public engine::Object {
  public:
   TimerInfo(std::string label, engine::Object* timerTarget) : target(timerTarget), className(std::move(label)) {}
@@ -47,11 +48,12 @@ class TimerManager : public MonoSingleton<TimerManager> {
   void StartTimer(float value);
   void StopTimer() { StopRoutine(repeating_); }
 
-  /// A record is listed once. The other three do nothing for one that is not listed.
+  /// A record is listed once.
   void AddTimerEvent(TimerInfo& info);
+  /// These do nothing for a record that is not listed.
   void RemoveTimerEvent(TimerInfo* info);
   void StopTimerEvent(TimerInfo* info);
-  /// Undoes both a pause and a removal that has not been carried out yet.
+  /// Undoes both a pause and a removal that has not been carried out yet; nothing for a record that is not listed.
   void ResumeTimerEvent(TimerInfo* info);
 
   void OnDestroy() override;

@@ -29,8 +29,8 @@ namespace game {
 
 class View;
 
+// Each section has its bodies, and the description of its members, in the file that it names.
 /// The helper library that scripts and native code share. Main thread only.
-/// Each section has its bodies, and the description of its members, in the file that it names.
 class Util {
  public:
   /// A text for which a script may pass nil.
@@ -60,6 +60,7 @@ class Util {
 
   // Time: UtilTime.cpp. Seconds count from 1970 in UTC; days and dates are those of UTC+8.
 
+  /// The seconds by which UTC+8, the time of the game's days and dates, is ahead of UTC.
   static constexpr int64_t UTC_OFFSET_LOCAL = 28800;
   static constexpr int64_t UTCTICK_PER_SECONDS = DateTime::kTicksPerSecond;
   static constexpr int DAY_SECONDS = 86400;
@@ -77,14 +78,16 @@ class Util {
 
   /// The server clock, in milliseconds.
   static int64_t GetTime();
+  /// The date and time in UTC+8 at a second counted from 1970 in UTC.
   static DateTime ToUtcTime2Local(int64_t secondsFromUtcStart);
-  /// 0 for a time before 1970.
+  /// The second, counted from 1970 in UTC, of a date and time in UTC+8; 0 for one before the start of 1970 in UTC.
   static uint32_t ToUtcSeconds(DateTime dateTime);
   static DateTime SecondsToDateTime(int y, int m, int d, int secondsInDay);
-  /// The second at which the day of `utcSec` began.
+  /// The second at which the day of `utcSec` began, in UTC+8.
   static int64_t GetZeroBaseSecond(int64_t utcSec);
-  /// The seconds until the next midnight; a whole day at midnight.
+  /// The seconds until the next midnight in UTC+8; a whole day at midnight.
   static uint32_t GetNewDayDeltaSec(int64_t nowSec);
+  /// Whether both seconds fall on one day in UTC+8.
   static bool IsSameDay(int64_t secondsFromUtcStart1, int64_t secondsFromUtcStart2);
   static bool IsOverOneDay(int64_t timeSpanSeconds) { return timeSpanSeconds >= DAY_SECONDS; }
   /// As "100:01:01".
@@ -268,11 +271,11 @@ class Util {
   static void LogWarning(const lua::Value& str, std::span<const lua::Value> args = {});
   static void LogError(const lua::Value& str, std::span<const lua::Value> args = {});
 
-  /// Lets a view hear the facade's messages of these names, or stop hearing them.
+  /// These let a view hear the facade's messages of these names, or stop hearing them.
   static void RegisterMessage(View& view, std::span<const std::string> messages);
   static void RemoveMessage(View& view, std::span<const std::string> messages);
 
-  /// Calls the script function `module.func`; see `LuaManager::CallFunction`.
+  /// Calls the script function `module.func`; see `LuaManager:CallFunction`.
   static void CallMethod(std::string_view module, std::string_view func, std::span<const lua::Value> args);
   /// Unloads the assets that nothing holds and collects the scripts' garbage.
   static void ClearMemory();

@@ -122,8 +122,8 @@ engine::Tween& Util::TweenTo(lua::Function callBack, lua::Function complete, flo
 }
 
 void Util::DescribeUi(meta::Class<Util>& c) {
-  c.Static("WorldToCanvasPositionEx", [](Node canvas, engine::Camera* camera, float x, float y, float z) {
-    const Vector2 point = WorldToCanvasPosition(canvas, camera, {x, y, z});
+  c.Static("WorldToCanvasPositionEx", [](Node canvas, engine::Camera* camera, float posX, float posY, float posZ) {
+    const Vector2 point = WorldToCanvasPosition(canvas, camera, {posX, posY, posZ});
     return std::pair(point.x, point.y);
   });
   c.Static("CalculateRelativeRectTransformBoundsEx", [](Node root, Node child) {

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Animates something of its own object, forward or backward, and reports `TWEENFINISH`. The kinds are in UITweens.h.
+/// Animates something of its own object, forward or backward, and reports `TWEENFINISH`. Each kind is a class of its
+/// own: `UITweenColor`, `UITweenFade`, `UITweenScale` and the others derived from it.
 class UITween : public engine::Component, public WindowReporter {
  public:
   /// Gets the tween's object, and 0 after a forward play or 1 after a backward one.

@@ -39,8 +39,10 @@ class Camera2D : public TouchCamera {
   float TweenPosToInBoundAtSpeed(Vector3 pos, float speed);
   /// Remembers the size and the duration for the two below, which are never refused.
   void TweenSizeTo(float size, float duration);
+  /// These two tween back to what was remembered: the size, or the size and the position.
   void TweenSizeBack();
   void TweenAllBack();
+
   void TweenStop() { StopAllRoutines(); }
 
   void Zoom(float length, Vector3 focus) override;

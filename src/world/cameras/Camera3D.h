@@ -27,7 +27,7 @@ class Camera3D : public TouchCamera {
   /// Pans to `pos` as far as the limits allow, replacing a running tween of the position.
   void TweenPosTo(Vector3 pos, float duration);
   void StopTweenPosTo() { StopRoutine(posTween_); }
-  /// The same for the orthographic size.
+  /// Zooms to `size` as far as the limits allow, replacing a running tween of the orthographic size.
   void TweenSizeTo(float size, float duration);
   void StopTweenSizeTo() { StopRoutine(sizeTween_); }
 

@@ -39,7 +39,7 @@ class RecyclingSource {
   virtual int GetNumberOfCells(RecyclingList* list) = 0;
   /// Along the scrolling axis. Asked for every row at each reload, and never in between.
   virtual float GetCellViewSize(RecyclingList* list, int dataIndex) = 0;
-  /// A row from `RecyclingList::GetCellView`, filled for that index. `cellIndex` is its place among the rows in view.
+  /// A row that the list keeps idle or copies, filled for that index. `cellIndex` is its place among the rows in view.
   virtual RecyclingRow* GetCellView(RecyclingList* list, int dataIndex, int cellIndex) = 0;
 
  protected:

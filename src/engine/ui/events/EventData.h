@@ -32,7 +32,7 @@ class AxisEventData : public BaseEventData {
 
 enum class PointerButton { Left, Right, Middle };
 
-/// The state of a finger or a mouse button. One object serves a whole gesture; keep it by an `AssetRef`.
+/// The state of a finger or a mouse button. One object serves a whole gesture, and stays for as long as it is held.
 /// Positions are screen pixels.
 class PointerEventData : public BaseEventData {
  public:

@@ -10,7 +10,8 @@ namespace engine {
 
 class SceneObject;
 
-/// Turns `Input` into the events of Handlers.h, early in every frame. Content needs to place nothing for it.
+/// Turns `Input` into the pointer, drag, scroll and selection events of the UI, early in every frame. Content needs
+/// to place nothing for it.
 class EventSystem {
  public:
   /// The object that gets the keyboard's events, or null. A press elsewhere ends the selection.
