@@ -1,5 +1,6 @@
 #include "engine/lua/Runtime.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "engine/lua/Reference.h"
@@ -9,6 +10,14 @@ namespace {
 
 /// Free stack slots for a piece of work to start with.
 constexpr int kStackRoom = 40;
+
+// The address checks watch a block of the C library's from its end until long after, where a pool would hand it out
+// again unseen: under them every state is on the C library's allocator.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kAddressChecks = true;
+#else
+constexpr bool kAddressChecks = false;
+#endif
 
 int KeepTable(lua_State* L, const char* weakMode = nullptr) {
   lua_newtable(L);
@@ -28,7 +37,8 @@ struct Runtime::Job {
   std::exception_ptr error;
 };
 
-Runtime::Runtime() : main_(lua_newstate(Allocate, this)) {
+Runtime::Runtime(Memory memory)
+    : main_(lua_newstate(memory == Memory::Pooled && !kAddressChecks ? Allocate : AllocateFromCLibrary, this)) {
   if (main_ == nullptr) throw std::bad_alloc();
   luaL_openlibs(main_);
   kept_ = {.objects = KeepTable(main_, "v"), .metatables = KeepTable(main_), .classes = KeepTable(main_)};
@@ -44,6 +54,12 @@ Runtime::Runtime() : main_(lua_newstate(Allocate, this)) {
 
 void* Runtime::Allocate(void* runtime, void* block, std::size_t oldSize, std::size_t size) {
   return static_cast<Runtime*>(runtime)->memory_.Resize(block, oldSize, size);
+}
+
+void* Runtime::AllocateFromCLibrary(void*, void* block, std::size_t, std::size_t size) {
+  if (size != 0) return std::realloc(block, size);
+  std::free(block);
+  return nullptr;
 }
 
 Runtime& Runtime::Of(lua_State* L) {

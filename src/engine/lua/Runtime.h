@@ -27,7 +27,7 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
 
   State::ChunkLoader chunkLoader;
 
-  Runtime();
+  explicit Runtime(Memory memory);
   ~Runtime() { Close(); }
 
   static Runtime& Of(lua_State* L);
@@ -50,6 +50,7 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
   struct Job;
 
   static void* Allocate(void* runtime, void* block, std::size_t oldSize, std::size_t size);
+  static void* AllocateFromCLibrary(void* runtime, void* block, std::size_t oldSize, std::size_t size);
   static int Trampoline(lua_State* L);
   static int NoteTraceback(lua_State* L);
 

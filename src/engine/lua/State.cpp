@@ -39,7 +39,7 @@ void PushPackageField(lua_State* L, const char* name) {
 
 }  // namespace
 
-State::State() : runtime_(std::make_shared<Runtime>()) {
+State::State(Memory memory) : runtime_(std::make_shared<Runtime>(memory)) {
   Protect([](lua_State* L) {
     // Second in line, after the preloaded modules.
     lua_getglobal(L, "table");

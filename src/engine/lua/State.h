@@ -16,6 +16,15 @@ namespace lua {
 
 class Runtime;
 
+/// Where a state's memory comes from.
+enum class Memory {
+  /// Small blocks kept by size (see `BlockPool`). Under the address checks the C library's allocator serves instead,
+  /// so that they see every block.
+  Pooled,
+  /// The C library's allocator alone, as Lua's own states have it.
+  CLibrary,
+};
+
 /// One Lua state with the standard libraries. Whatever runs script code throws `ScriptError` when that fails.
 ///
 /// A script may destroy its own `State`: references into it are empty at once, and the memory goes when the last
@@ -26,7 +35,7 @@ class State {
   /// Gives the source of a chunk named as in `DoFile` or `require`, with "/" between folders; or nothing.
   using ChunkLoader = std::function<std::optional<std::string>(const std::string& name)>;
 
-  State();
+  explicit State(Memory memory = Memory::Pooled);
   ~State();
   State(const State&) = delete;
   State& operator=(const State&) = delete;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <lua.hpp>
 
 #include "engine/lua/BlockPool.h"
 #include "engine/lua/State.h"
@@ -23,6 +24,30 @@ bool Holds(const void* block, std::size_t size, std::uint8_t seed) {
   }
   return true;
 }
+
+/// A bare Lua state on a pool of its own: a `State` under the address checks is on the C library's allocator.
+struct PooledState {
+  BlockPool pool;
+  lua_State* const L =
+      lua_newstate([](void* pool, void* block, std::size_t oldSize,
+                      std::size_t size) { return static_cast<BlockPool*>(pool)->Resize(block, oldSize, size); },
+                   &pool);
+
+  PooledState() { luaL_openlibs(L); }
+  ~PooledState() { lua_close(L); }
+  PooledState(const PooledState&) = delete;
+  PooledState& operator=(const PooledState&) = delete;
+
+  /// Runs source text and gives its result as a number.
+  double Run(const std::string& source) const {
+    if (luaL_loadstring(L, source.c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0) {
+      ADD_FAILURE() << lua_tostring(L, -1);
+    }
+    const double result = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return result;
+  }
+};
 
 TEST(BlockPoolTest, ResizingKeepsWhatTheSmallerSizeHolds) {
   constexpr std::size_t kLargest = BlockPool::kLargestPooled;
@@ -74,8 +99,8 @@ TEST(BlockPoolTest, FreedBlocksServeTheirSizeAgainAndLiveOnesStayApart) {
 }
 
 TEST(BlockPoolTest, AStateRunsOnItThroughManyCollections) {
-  State scripts;
-  const Value result = scripts.Run(R"(
+  const PooledState scripts;
+  const double result = scripts.Run(R"(
     local kept, text = {}, ""
     for i = 1, 20000 do
       kept[i % 500] = {i, tostring(i), function() return i end}
@@ -85,7 +110,32 @@ TEST(BlockPoolTest, AStateRunsOnItThroughManyCollections) {
     for _, entry in pairs(kept) do sum = sum + entry[1] + tonumber(entry[2]) - entry[3]() end
     return sum + #text)");
   // The entries of 19,501 to 20,000, and twenty numbers of four or five digits.
-  EXPECT_EQ(result.As<double>(), 500 * (19501 + 20000) / 2.0 + 9 * 4 + 11 * 5);
+  EXPECT_EQ(result, 500 * (19501 + 20000) / 2.0 + 9 * 4 + 11 * 5);
+}
+
+TEST(StateMemoryDeathTest, AWriteToAFreedBlockIsCaughtUnderTheAddressChecks) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "only the address checks catch it";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // After one new block of its size, a pool would have handed the freed one out again.
+  for (const int newBlocks : {1, 1000}) {
+    const auto writeAfterFree = [newBlocks] {
+      State scripts;
+      scripts.Protect([newBlocks](lua_State* L) {
+        constexpr std::size_t kSize = 40;
+        void* memory = nullptr;
+        const lua_Alloc allocate = lua_getallocf(L, &memory);
+        void* const freed = allocate(memory, nullptr, 0, kSize);
+        allocate(memory, freed, kSize, 0);
+        std::vector<void*> blocks;
+        for (int i = 0; i < newBlocks; ++i) blocks.push_back(allocate(memory, nullptr, 0, kSize));
+        *static_cast<volatile char*>(freed) = 1;
+        for (void* block : blocks) allocate(memory, block, kSize, 0);
+      });
+    };
+    EXPECT_DEATH(writeAfterFree(), "heap-use-after-free") << newBlocks << " new blocks";
+  }
 }
 
 }  // namespace
