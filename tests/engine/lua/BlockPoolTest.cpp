@@ -7,6 +7,7 @@
 
 #include "engine/lua/BlockPool.h"
 #include "engine/lua/State.h"
+#include "support/SmallStrings.h"
 
 namespace lua {
 namespace {
@@ -47,6 +48,9 @@ struct PooledState {
     lua_pop(L, 1);
     return result;
   }
+
+  /// The bytes that Lua uses, as the C library's allocator would hold them for it.
+  double used() const { return lua_gc(L, LUA_GCCOUNT, 0) * 1024.0 + lua_gc(L, LUA_GCCOUNTB, 0); }
 };
 
 TEST(BlockPoolTest, ResizingKeepsWhatTheSmallerSizeHolds) {
@@ -111,6 +115,25 @@ TEST(BlockPoolTest, AStateRunsOnItThroughManyCollections) {
     return sum + #text)");
   // The entries of 19,501 to 20,000, and twenty numbers of four or five digits.
   EXPECT_EQ(result, 500 * (19501 + 20000) / 2.0 + 9 * 4 + 11 * 5);
+}
+
+TEST(BlockPoolTest, WhatNoBlockUsesGoesBack) {
+  const PooledState scripts;
+  const double heldBefore = static_cast<double>(scripts.pool.heldBytes());
+  const double usedBefore = scripts.used();
+  // Some 50 MB of strings, of which a tenth stays; then a while of small work, which needs a few slabs again and again.
+  scripts.Run(support::SmallStrings(20'000, 2'000));
+  scripts.Run(R"(
+    for round = 1, 100 do
+      local made = {}
+      for i = 1, 2000 do made[i] = {i} end
+      made = nil
+      collectgarbage()
+    end)");
+  const double held = static_cast<double>(scripts.pool.heldBytes()) - heldBefore;
+  const double used = scripts.used() - usedBefore;
+  EXPECT_GT(used, 4e6);
+  EXPECT_LE(held / used, 1.5) << held << " bytes held for " << used;
 }
 
 TEST(StateMemoryDeathTest, AWriteToAFreedBlockIsCaughtUnderTheAddressChecks) {
