@@ -2,7 +2,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -21,13 +20,6 @@ using bench::PackedGame;
 using bench::RunningGame;
 
 double Entries(const char* folder) { return static_cast<double>(std::distance(fs::directory_iterator(folder), {})); }
-
-double ResidentMebibytes() {
-  double size = 0;
-  double resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 }  // namespace
 
@@ -85,7 +77,7 @@ MARK(SocketFlood) {
     NetWork = {}
     function NetWork.OnSocket(code, text) print(code, text) end
     ClientFramework.NetworkManager.Ins:SendConnect())");
-  const double before = ResidentMebibytes();
+  const double before = bench::ResidentMebibytes();
   std::atomic<bool> flooding = true;
   const std::jthread server([&] {
     const auto peer = game.server.Accept();
@@ -98,7 +90,7 @@ MARK(SocketFlood) {
     const auto start = steady_clock::now();
     game.Step();
     longest = std::max<std::chrono::duration<double>>(longest, steady_clock::now() - start);
-    peak = std::max(peak, ResidentMebibytes());
+    peak = std::max(peak, bench::ResidentMebibytes());
   }
   bench::AtMost(state, "MiB gained in a 4-second flood of 64-byte frames into a script that prints each", peak - before,
                 32);
@@ -143,7 +135,7 @@ MARK(Restarts) {
       peer.emplace(game.server.Accept());
       game.StepUntil("done");
     }
-    return std::array{ResidentMebibytes(), Entries("/proc/self/task"), Entries("/proc/self/fd")};
+    return std::array{bench::ResidentMebibytes(), Entries("/proc/self/task"), Entries("/proc/self/fd")};
   };
   const auto before = restart(20);
   const auto after = restart(200);

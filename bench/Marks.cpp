@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <new>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +88,46 @@ double Ratio(const std::function<void()>& work, const std::function<void()>& bas
     bestWork = std::min(bestWork, Seconds(work, 1));
   }
   return bestWork / bestBaseline;
+}
+
+double MedianRatio(const std::function<void()>& work, const std::function<void()>& baseline, int pairs) {
+  std::vector<double> ratios;
+  for (int pair = 0; pair < pairs; ++pair) {
+    const bool workFirst = pair % 2 == 1;
+    const double first = Seconds(workFirst ? work : baseline, 1);
+    const double second = Seconds(workFirst ? baseline : work, 1);
+    ratios.push_back(workFirst ? first / second : second / first);
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
+  return ratios[pairs / 2];
+}
+
+double ResidentMebibytes() {
+  double size = 0;
+  double resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double InOwnProcess(const std::function<double()>& work) {
+  int ends[2];
+  if (pipe(ends) != 0) std::abort();
+  const pid_t child = fork();
+  if (child < 0) std::abort();
+  if (child == 0) {
+    close(ends[0]);
+    const double result = work();
+    const bool written = write(ends[1], &result, sizeof result) == sizeof result;
+    _exit(written ? 0 : 1);
+  }
+  close(ends[1]);
+  double result = std::numeric_limits<double>::quiet_NaN();
+  const bool read = ::read(ends[0], &result, sizeof result) == sizeof result;
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+  return result;
 }
 
 double Allocations(const std::function<void()>& work) {

@@ -22,6 +22,17 @@ double Seconds(const std::function<void()>& work, int rounds = 7);
 /// The time of `work` over the time of `baseline`, run in turns so that both meet the same machine.
 double Ratio(const std::function<void()>& work, const std::function<void()>& baseline, int rounds = 7);
 
+/// The median, over `pairs` pairs of runs, of the time of `work` over that of `baseline` in the same pair. The two
+/// take turns at going first, so that neither always meets the other's memory in cache.
+double MedianRatio(const std::function<void()>& work, const std::function<void()>& baseline, int pairs);
+
+/// The resident memory of this process, in MiB.
+double ResidentMebibytes();
+
+/// Runs `work` in a child process, so that it starts from what this one holds and leaves nothing behind, and gives
+/// its result.
+double InOwnProcess(const std::function<double()>& work);
+
 /// How often `work` calls operator new on this thread.
 double Allocations(const std::function<void()>& work);
 
