@@ -31,7 +31,8 @@ struct BlockPool::Slab {
   explicit Slab(std::size_t sizeClass) : sizeClass(static_cast<std::uint32_t>(sizeClass)) {}
 
   static Slab& Of(void* block) {
-    return *reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
+    auto* const bytes = static_cast<std::byte*>(block);
+    return *reinterpret_cast<Slab*>(bytes - reinterpret_cast<std::uintptr_t>(bytes) % kSlabBytes);
   }
 
   std::byte* first() { return reinterpret_cast<std::byte*>(this) + kHeadBytes; }
