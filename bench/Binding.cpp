@@ -150,6 +150,8 @@ MARK(Binding) {
 ///   the engine runs its frame. The same sprites are moved in turn by a state on the pool and by one on the C
 ///   library's allocator, 600 frames after their start, as a fresh pool cuts its blocks in a row and flatters itself;
 ///   the figure is the median of the pairs. A pool that gains less than 5 % is not worth its code, hence the mark.
+/// - Small tables and closures made and dropped by a script, in a state on the pool and in a bare state on the C
+///   library's allocator: the blocks of frame code. Kept from before the frame was measured, at its old mark.
 /// - The growth of a process in which a script fills each class with 200,000 strings, drops them and collects, over
 ///   the growth of what Lua itself still uses, mostly its string table: no allocator keeps less. The margin is for
 ///   the idle slabs of a trim period. On the C library's allocator the figure is about 29, as the C library keeps
@@ -166,6 +168,27 @@ MARK(ScriptMemory) {
   });
   bench::AtMost(state, "script memory: growth after 200,000 strings of each small size are dropped, over what Lua uses",
                 growth, 1.5);
+
+  constexpr std::string_view kChurn = R"(
+    local kept = {}
+    for i = 1, 300000 do
+      local pair = {i, i + 1}
+      kept[i % 1000] = function() return pair end
+    end)";
+  const std::string churn(kChurn);
+  {
+    lua::State scripts;
+    lua_State* const bare = luaL_newstate();
+    luaL_openlibs(bare);
+    const double ratio = bench::Ratio([&] { scripts.Run(churn); },
+                                      [&] {
+                                        if (luaL_dostring(bare, churn.c_str()) != 0) std::abort();
+                                      },
+                                      15);
+    lua_close(bare);
+    bench::AtMost(state, "script memory: small tables and closures made and dropped, over the C library's allocator",
+                  ratio, 0.9);
+  }
 
   constexpr int kSprites = 10'000;
   engine::RegisterEngine();
