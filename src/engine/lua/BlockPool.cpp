@@ -79,7 +79,7 @@ void* BlockPool::Resize(void* block, std::size_t oldSize, std::size_t size) {
     return nullptr;
   }
   if (block == nullptr) return Take(size);
-  const bool adopted = Pooled(oldSize) && IsAdopted(block);
+  const bool adopted = Pooled(oldSize) && FindAdopted(block) != adopted_.end();
   const bool inSlab = Pooled(oldSize) && !adopted;
   if (inSlab && Pooled(size) && ClassOf(size) == Slab::Of(block).sizeClass) {
     OpenOnly(block, size, Slab::Of(block).blockBytes());
@@ -107,8 +107,8 @@ void* BlockPool::Resize(void* block, std::size_t oldSize, std::size_t size) {
   return moved;
 }
 
-bool BlockPool::IsAdopted(void* block) const {
-  return !adopted_.empty() && std::ranges::any_of(adopted_, [&](const auto& entry) { return entry.first == block; });
+std::vector<std::pair<void*, std::size_t>>::iterator BlockPool::FindAdopted(void* block) {
+  return std::ranges::find(adopted_, block, &std::pair<void*, std::size_t>::first);
 }
 
 void* BlockPool::Take(std::size_t size) {
@@ -143,13 +143,10 @@ void BlockPool::Give(void* block, std::size_t size) {
     GiveLarge(block, size);
     return;
   }
-  if (!adopted_.empty()) {
-    const auto entry = std::ranges::find(adopted_, block, [](const auto& adopted) { return adopted.first; });
-    if (entry != adopted_.end()) {
-      GiveLarge(block, entry->second);
-      adopted_.erase(entry);
-      return;
-    }
+  if (const auto entry = FindAdopted(block); entry != adopted_.end()) {
+    GiveLarge(block, entry->second);
+    adopted_.erase(entry);
+    return;
   }
   Slab& slab = Slab::Of(block);
   const bool wasFull = !slab.hasRoom();

@@ -48,7 +48,8 @@ class BlockPool {
   void Give(void* block, std::size_t size);
   void* ResizeLarge(void* block, std::size_t oldSize, std::size_t size);
   void GiveLarge(void* block, std::size_t size);
-  bool IsAdopted(void* block) const;
+  /// Where `block` lies among the adopted blocks, or their end.
+  std::vector<std::pair<void*, std::size_t>>::iterator FindAdopted(void* block);
   Slab* NewSlab(std::size_t sizeClass);
   void Release(Slab& slab);
   /// Adds a slab to its class's open slabs, or takes it out.
