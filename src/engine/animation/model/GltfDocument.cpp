@@ -183,6 +183,15 @@ class DocumentCheck {
     return value.get<size_t>();
   }
 
+  /// A list that `owner` holds under `key`, not empty when it is required; null when it is absent and may be.
+  static const json* List(const json& owner, std::string_view where, const char* key, bool required) {
+    const json* value = Find(owner, where, key, required);
+    if (!value) return nullptr;
+    if (!value->is_array()) throw Error("{} is not a list", Path(where, key));
+    if (required && value->empty()) throw Error("{} is empty", Path(where, key));
+    return value;
+  }
+
   /// The index into the document's `list` that `owner` holds under `key`.
   std::optional<size_t> Reference(const json& owner, std::string_view where, const char* key, std::string_view list,
                                   bool required = false) const {
@@ -194,11 +203,9 @@ class DocumentCheck {
   /// The indices into the document's `list` that `owner` holds as a list under `key`.
   std::vector<size_t> References(const json& owner, std::string_view where, const char* key, std::string_view list,
                                  bool required = false) const {
-    const json* value = Find(owner, where, key, required);
+    const json* value = List(owner, where, key, required);
     if (!value) return {};
     const std::string path = Path(where, key);
-    if (!value->is_array()) throw Error("{} is not a list", path);
-    if (required && value->empty()) throw Error("{} is empty", path);
     std::vector<size_t> indices;
     for (size_t i = 0; i < value->size(); ++i) {
       indices.push_back(Index((*value)[i], Path(path, i), KindOf(list), counts_.at(list)));
@@ -208,11 +215,9 @@ class DocumentCheck {
 
   /// The entries of a list that `owner` may hold, each an object.
   const json& Entries(const json& owner, std::string_view where, const char* key, bool required = false) const {
-    const json* value = Find(owner, where, key, required);
+    const json* value = List(owner, where, key, required);
     if (!value) return none_;
     const std::string path = Path(where, key);
-    if (!value->is_array()) throw Error("{} is not a list", path);
-    if (required && value->empty()) throw Error("{} is empty", path);
     for (size_t i = 0; i < value->size(); ++i) {
       if (!(*value)[i].is_object()) throw Error("{} is not an object", Path(path, i));
     }
