@@ -98,6 +98,15 @@ TEST_F(Timeline, TheWindowHoldsItsStartButNotItsEnd) {
   Advance(1);
   EXPECT_EQ(Calls(), "-h");
   EXPECT_FALSE(action);
+
+  // A conditional track moves through the whole step that passes the length, so its event at the end does fire.
+  for (const int gateOpens : {600, 900}) {
+    Write("a", 1,
+          TrackOf("Gate", fmt::format(R"(<Event time="{}"/>)", gateOpens / 1000.0)) +
+              TrackOf("Beep", R"(<Condition id="0" status="true"/>)" + At("end", 1000 - gateOpens)) +
+              TrackOf("Beep", At("never", 1000)));
+    for (const int step : {1, 16, 33, 50, 250, 700}) EXPECT_EQ(PlayThrough(step), "end") << gateOpens << ", " << step;
+  }
 }
 
 TEST_F(Timeline, EveryStepLengthGivesTheSameCallsInTheSameOrder) {
