@@ -1,9 +1,17 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/model/ModelImporter.h"
 #include "engine/assets/AssetResolver.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -118,11 +126,104 @@ TEST_F(ModelTest, RotationKeysAreJoinedAtEvenSpeedTheShortWayRound) {
   }
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const Mesh& MeshOf(SceneObject& model) { return *model.GetComponentInChildren<MeshFilter>()->sharedMesh(); }
+
+TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) {
+  const std::map<std::string, std::string> warnings = {
+      {"primitive_without_positions",
+       "leaves out what it does not draw: meshes[0].primitives[1] (it has no positions)"},
+      {"points_beside_triangles", "meshes[0].primitives[1] (points)"},
+      {"lines_beside_triangles", "meshes[0].primitives[1] (lines)"},
+      {"strip_beside_triangles", "meshes[0].primitives[1] (a triangle strip)"},
+      {"fan_beside_triangles", "meshes[0].primitives[1] (a triangle fan)"},
+      {"texture_without_source", "textures[0] (it has no image)"},
+      {"clip_outside_scene", "animations[0].channels[0] (it moves the node 1, which is outside the scene)"},
+      {"two_clips_of_one_name", R"(two clips are named "move"; animations[1] is called "move_1")"}};
+  const auto textured = [](SceneObject& model) {
+    const Texture* texture = model.GetComponentInChildren<MeshRenderer>()->sharedMaterial()->mainTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->height(), 2);
+  };
+  // Mirrored along x into our space, and texture coordinates from the bottom left.
+  const std::map<std::string, std::function<void(SceneObject&)>> checks = {
+      {"accessor_without_view", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).uv().at(2), Vector2(0, 1)); }},
+      {"sparse_positions", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-2, 2, 0)); }},
+      {"data_buffer", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0)); }},
+      {"data_image", textured},
+      {"embedded_image", textured},
+      {"second_coordinates", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).uv().at(2), Vector2(1, 1)); }},
+      {"points_beside_triangles", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).subMeshCount(), 1); }},
+      {"without_scenes", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Square")); }},
+      {"two_scenes", [](SceneObject& model) { EXPECT_FALSE(model.FindChild("First")); }},
+      {"unknown_chunk_alone", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Empty")); }},
+      {"two_clips_of_one_name", [](SceneObject& model) {
+         const Ref<Animation> animation = model.GetComponent<Animation>();
+         EXPECT_TRUE(animation->GetState("move") && animation->GetState("move_1"));
+       }}};
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(VALID_MODELS)) {
+    if (entry.path().extension() != ".glb") continue;
+    ++files;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    AssetResolver resolver;
+    ImportedAssets assets;
+    try {
+      assets = PrepareModel({name, name + ".glb", ReadFile(entry.path())})(resolver);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "refused: " << error.what();
+      continue;
+    }
+    const std::vector<std::string> log = support::TakeLog();
+    if (warnings.contains(name)) {
+      EXPECT_THAT(log, testing::ElementsAre(testing::AllOf(testing::StartsWith(name + ".glb: "),
+                                                           testing::HasSubstr(warnings.at(name)))));
+    } else {
+      EXPECT_THAT(log, testing::IsEmpty());
+    }
+    SceneObject& model = SceneObject::Instantiate(dynamic_cast<SceneObject&>(*assets.front().object));
+    if (checks.contains(name)) checks.at(name)(model);
+    model.DestroyImmediate();
+  }
+  EXPECT_EQ(files, 25U);
+}
+
+TEST_F(ModelTest, AModelOfAMillionNodesIsRefusedQuickly) {
+  std::string nodes;
+  for (int i = 0; i < 1'000'000; ++i) nodes += i == 0 ? "{}" : ",{}";
+  const std::string bytes =
+      FlagFile::Glb(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [)" + nodes + "]}");
+  AssetBundle& bundle = OpenUnchecked("many", {{"flag.glb", bytes}});
+  std::string logged;
+  const LogListener listener([&](const LogEntry& entry) { logged += entry.message; });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(bundle.LoadAsset<SceneObject>("flag"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_THAT(logged, testing::HasSubstr("its JSON holds 2000008 values, and a model can hold 250000 at most"));
+  EXPECT_EQ(support::TakeLogged("flag.glb"), 1);
+}
+
 /// A file whose binary chunk claims to reach as far past the file's end as the chunk's header is long.
 std::string LongerBinaryChunk() {
   std::string file = FlagFile::Glb(R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 12}]})", "1234");
   const uint32_t length = 12;
   file.replace(file.size() - 12, sizeof length, reinterpret_cast<const char*>(&length), sizeof length);
+  return file;
+}
+
+/// A file with further chunks of these kinds, each of four bytes.
+std::string WithChunks(std::string file, std::initializer_list<std::string> kinds) {
+  for (const std::string& kind : kinds) {
+    FlagFile::Append<uint32_t>(file, {4});
+    file += kind + "abcd";
+  }
+  const auto length = static_cast<uint32_t>(file.size());
+  file.replace(8, sizeof length, reinterpret_cast<const char*>(&length), sizeof length);
   return file;
 }
 
@@ -158,7 +259,44 @@ TEST_F(ModelTest, ACorruptModelIsAnErrorThatNamesIt) {
       {FlagFile().Replace("[1, 0, 0]", "[1e300, 0, 0]").bytes(), "too large"},
       {FlagFile().Replace(R"("joints": [1])", R"("joints": [7])").bytes(), "no node 7 for skins[0].joints[0]"},
       {FlagFile().Replace(R"("output": 7)", R"("output": 0)").bytes(), "differ in number"},
-      {FlagFile().Replace(R"("byteLength": 512)", R"("byteLength": 512, "uri": "/etc/hostname")").bytes(), "outside"},
+      {FlagFile().Replace(R"("byteLength": 512)", R"("byteLength": 512, "uri": "/etc/hostname")").bytes(),
+       "buffers[0].uri names a file outside the model"},
+      {FlagFile().Replace(R"("bufferView": 1, "mimeType": "image/png")", R"("uri": "flag.png")").bytes(),
+       "images[0].uri names a file outside the model"},
+      {FlagFile()
+           .Replace(R"("bufferView": 1, "mimeType": "image/png")", R"("uri": "data:image/png;base64,A===")")
+           .bytes(),
+       "images[0].uri holds something that is not base64"},
+      {FlagFile()
+           .Replace(R"("bufferView": 1, "mimeType": "image/png")", R"("uri": "data:text/html;base64,AAAA")")
+           .bytes(),
+       "images[0].uri is a data: URI of a kind that is not read"},
+      {FlagFile::Glb(
+           R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "data:application/octet-stream;base64,AAA="}]})"),
+       "buffers[0].uri holds 2 bytes, not the 4 of its byteLength"},
+      {FlagFile()
+           .Replace(
+               R"("count": 4},)",
+               R"("count": 4, "sparse": {"count": 1, "indices": {"bufferView": 0, "byteOffset": 15, "componentType": 5121},
+         "values": {"bufferView": 0}}},)")
+           .bytes(),
+       "accessor 0 changes its element 64, but it has 4"},
+      {FlagFile()
+           .Replace(R"("count": 4},)",
+                    R"("count": 4, "sparse": {"count": 2, "indices": {"bufferView": 0, "componentType": 5121},
+         "values": {"bufferView": 1, "byteOffset": 190}}},)")
+           .bytes(),
+       "accessors[0].sparse.values leaves its buffer view"},
+      {FlagFile()
+           .Replace(R"("count": 4},)",
+                    R"("count": 4, "sparse": {"count": 5, "indices": {"bufferView": 0, "componentType": 5121},
+         "values": {"bufferView": 0}}},)")
+           .bytes(),
+       "accessors[0].sparse.count is 5, more than the accessor's 4 elements"},
+      {FlagFile().Replace(R"("asset")", R"("extensionsRequired": ["KHR_draco_mesh_compression"], "asset")").bytes(),
+       "it needs the extension KHR_draco_mesh_compression, which is not read"},
+      {WithChunks(FlagFile::Glb(R"({"asset": {"version": "2.0"}})"), {"XTRA", std::string("BIN\0", 4)}),
+       "the binary chunk is not the second one"},
   };
   int number = 0;
   for (const auto& bad : cases) {
@@ -208,13 +346,14 @@ Pointer ListOf(const Pointer& pointer, std::string_view pattern) {
 
 TEST_F(ModelTest, AMissingKeyOrAStrayIndexIsAnErrorThatSaysWhere) {
   using nlohmann::json;
-  // What the format requires of each kind of entry. An accessor without a view is all zeros, which is not read.
+  // What the format requires of each kind of entry. An image needs a view or a URI; an accessor without a view holds
+  // zeros.
   const std::pair<const char*, std::vector<std::string>> required[] = {
       {"", {"asset"}},
       {"/asset", {"version"}},
       {"/buffers/*", {"byteLength"}},
       {"/bufferViews/*", {"buffer", "byteLength"}},
-      {"/accessors/*", {"bufferView", "componentType", "count", "type"}},
+      {"/accessors/*", {"componentType", "count", "type"}},
       {"/images/*", {"bufferView", "mimeType"}},
       {"/materials/*/pbrMetallicRoughness/baseColorTexture", {"index"}},
       {"/meshes/*", {"primitives"}},

@@ -51,14 +51,22 @@ WrapMode ReadWrapMode(const tinygltf::Value& extras) {
 
 }  // namespace
 
-AssetRef<AnimationClip> ReadClip(GltfFile& file, const tinygltf::Animation& source,
-                                 const std::function<std::string(int node)>& pathOf) {
+AssetRef<AnimationClip> ReadClip(GltfFile& file, int index,
+                                 const std::function<std::optional<std::string>(int node)>& pathOf) {
+  const auto& source = GltfFile::At(file->animations, index, "animation");
   std::map<int, ClipTrack> byNode;
-  for (const auto& channel : source.channels) {
+  for (size_t i = 0; i < source.channels.size(); ++i) {
+    const auto& channel = source.channels[i];
     if (channel.target_node < 0 || channel.target_path == "weights") continue;
+    std::optional<std::string> path = pathOf(channel.target_node);
+    if (!path) {
+      file.Skip(fmt::format("animations[{}].channels[{}] (it moves the node {}, which is outside the scene)", index, i,
+                            channel.target_node));
+      continue;
+    }
     const auto keys = ReadKeys(file, GltfFile::At(source.samplers, channel.sampler, "sampler"));
     ClipTrack& track = byNode[channel.target_node];
-    track.path = pathOf(channel.target_node);
+    track.path = std::move(*path);
     if (channel.target_path == "translation") {
       Assign(track.position, keys, [](Vector4 v) { return GltfFile::Mirrored(Vector3(v)); });
     } else if (channel.target_path == "rotation") {

@@ -40,6 +40,8 @@ constexpr std::pair<std::string_view, std::string_view> kLists[] = {
 /// Bytes per component, by component type.
 constexpr std::pair<uint64_t, uint64_t> kComponentSizes[] = {{5120, 1}, {5121, 1}, {5122, 2},
                                                              {5123, 2}, {5125, 4}, {5126, 4}};
+/// Bytes per index of a sparse accessor, by component type.
+constexpr std::pair<uint64_t, uint64_t> kIndexSizes[] = {{5121, 1}, {5123, 2}, {5125, 4}};
 /// Components per element, by element type.
 constexpr std::pair<std::string_view, uint64_t> kComponentCounts[] = {
     {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT2", 4}, {"MAT3", 9}, {"MAT4", 16}};
@@ -54,10 +56,13 @@ uint32_t Word(std::string_view bytes, size_t at) {
   return value;
 }
 
-/// The JSON, and the length of the binary chunk that follows it.
+constexpr std::string_view kBinaryChunk("BIN\0", kChunkType);
+
+/// The JSON, the length of the binary chunk that follows it, and how much of the file the library reads.
 struct Chunks {
   std::string_view json;
   uint64_t binary = 0;
+  size_t known = 0;
 };
 
 Chunks ReadChunks(std::string_view bytes) {
@@ -72,15 +77,64 @@ Chunks ReadChunks(std::string_view bytes) {
     throw Error("the file is cut short");
   }
   Chunks chunks{bytes.substr(kJsonOffset, jsonLength)};
-  const size_t binaryAt = kJsonOffset + jsonLength;
-  if (binaryAt == length) return chunks;
-  if (length - binaryAt < kChunkHeader) throw Error("the file is cut short");
-  if (bytes.substr(binaryAt + kChunkType, kChunkType) != std::string_view("BIN\0", kChunkType)) {
-    throw Error("the second chunk is not the binary one");
+  chunks.known = kJsonOffset + jsonLength;
+  // Chunks of other kinds may follow, for extensions to read; the binary chunk can only come second.
+  for (size_t at = chunks.known; at < length;) {
+    if (length - at < kChunkHeader) throw Error("the file is cut short");
+    const size_t chunk = Word(bytes, at);
+    if (chunk > length - at - kChunkHeader) throw Error("the file is cut short");
+    if (bytes.substr(at + kChunkType, kChunkType) == kBinaryChunk) {
+      if (at != chunks.known) throw Error("the binary chunk is not the second one");
+      chunks.binary = chunk;
+      chunks.known = at + kChunkHeader + chunk;
+    }
+    at += kChunkHeader + chunk;
   }
-  chunks.binary = Word(bytes, binaryAt);
-  if (chunks.binary > length - binaryAt - kChunkHeader) throw Error("the file is cut short");
   return chunks;
+}
+
+/// An upper bound of the values that a JSON text holds, counted without parsing it: each value but the first follows
+/// a comma or opens a list or object.
+size_t CountValues(std::string_view text) {
+  size_t values = 1;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') inText = !inText;
+    if (inText && c == '\\') ++i;
+    if (!inText && (c == ',' || c == '[' || c == '{')) ++values;
+  }
+  return values;
+}
+
+constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+/// The kinds of data: URI that the glTF library decodes, for buffers and for images.
+constexpr std::string_view kBufferData[] = {"data:application/octet-stream;base64,",
+                                            "data:application/gltf-buffer;base64,"};
+constexpr std::string_view kImageData[] = {"data:image/png;base64,", "data:image/jpeg;base64,"};
+
+/// The length of the bytes that a data: URI holds; throws unless it is one of `kinds`, in base64 as the library reads
+/// it.
+template <size_t N>
+uint64_t DataLength(const std::string& uri, std::string_view where, const std::string_view (&kinds)[N]) {
+  if (!uri.starts_with("data:")) {
+    throw Error("{}.uri names a file outside the model, and only data: URIs are read", where);
+  }
+  const auto kind = std::ranges::find_if(kinds, [&](std::string_view prefix) { return uri.starts_with(prefix); });
+  if (kind == std::end(kinds)) {
+    throw Error("{}.uri is a data: URI of a kind that is not read; it can begin with {}", where, kinds[0]);
+  }
+  const std::string_view data = std::string_view(uri).substr(kind->size());
+  const size_t digits = data.find_first_not_of(kBase64);
+  const size_t padding = digits == std::string_view::npos ? 0 : data.size() - digits;
+  if (padding > 2 ||
+      data.find_first_not_of('=', digits == std::string_view::npos ? data.size() : digits) != std::string_view::npos) {
+    throw Error("{}.uri holds something that is not base64", where);
+  }
+  const size_t count = data.size() - padding;
+  if (count % 4 == 1 || count == 0) throw Error("{}.uri holds no whole bytes", where);
+  return count / 4 * 3 + (count % 4 == 0 ? 0 : count % 4 - 1);
 }
 
 bool Matches(const json& value, uint64_t key) { return value.is_number_unsigned() && value.get<uint64_t>() == key; }
@@ -178,7 +232,7 @@ class DocumentCheck {
   /// Checks that `value` names one of `count` entries.
   static size_t Index(const json& value, std::string_view path, std::string_view kind, size_t count) {
     if (!value.is_number_unsigned() || value.get<uint64_t>() >= count) {
-      throw Error("there is no {} {} for {}", kind, Shown(value), path);
+      throw Error("there is no {} {} for {} (the file has {})", kind, Shown(value), path, count);
     }
     return value.get<size_t>();
   }
@@ -237,10 +291,16 @@ class DocumentCheck {
     const json& buffers = Entries(document_, "", "buffers");
     for (size_t i = 0; i < buffers.size(); ++i) {
       const std::string where = Path("buffers", i);
-      if (buffers[i].contains("uri")) throw Error("a buffer lies outside the file");
-      if (i > 0) throw Error("{} has no \"uri\", which only the first buffer can go without", where);
       const uint64_t length = *Whole(buffers[i], where, "byteLength", 1, true);
-      if (length > binary_) throw Error("{} is longer than the binary chunk; the file is cut short", where);
+      if (const json* uri = Find(buffers[i], where, "uri", false)) {
+        Text(buffers[i], where, "uri");
+        const uint64_t held = DataLength(uri->get<std::string>(), where, kBufferData);
+        if (held != length) throw Error("{}.uri holds {} bytes, not the {} of its byteLength", where, held, length);
+      } else if (i > 0) {
+        throw Error("{} has no \"uri\", which only the first buffer can go without", where);
+      } else if (length > binary_) {
+        throw Error("{} is longer than the binary chunk; the file is cut short", where);
+      }
       bufferLengths_.push_back(length);
     }
   }
@@ -259,20 +319,41 @@ class DocumentCheck {
     }
   }
 
+  /// Checks that `count` elements of `element` bytes, `stride` apart, lie inside the buffer view that `owner` names.
+  void CheckViewed(const json& owner, const std::string& where, uint64_t count, uint64_t element,
+                   uint64_t stride = 0) const {
+    const View& view = views_[*Reference(owner, where, "bufferView", "bufferViews", true)];
+    const uint64_t offset = Whole(owner, where, "byteOffset", 0).value_or(0);
+    stride = std::max({stride, view.stride, element});
+    if (offset > view.length || element > view.length - offset ||
+        count - 1 > (view.length - offset - element) / stride) {
+      throw Error("{} leaves its buffer view", where);
+    }
+  }
+
+  /// A sparse accessor names the elements that differ from its view, or from zeros, and their values.
+  void CheckSparse(const json& sparse, const std::string& where, uint64_t count, uint64_t element) const {
+    const uint64_t changed = *Whole(sparse, where, "count", 1, true);
+    if (changed > count) throw Error("{}.count is {}, more than the accessor's {} elements", where, changed, count);
+    const std::string indices = Path(where, "indices");
+    const json& at = *Object(sparse, where, "indices", true);
+    const uint64_t size = Enumerated(at, indices, "componentType", kIndexSizes);
+    CheckViewed(at, indices, changed, size, size);
+    const std::string values = Path(where, "values");
+    CheckViewed(*Object(sparse, where, "values", true), values, changed, element, element);
+  }
+
   void CheckAccessors() const {
     const json& accessors = Entries(document_, "", "accessors");
     for (size_t i = 0; i < accessors.size(); ++i) {
       const std::string where = Path("accessors", i);
-      if (accessors[i].contains("sparse")) throw Error("sparse accessors are not read");
-      const View& view = views_[*Reference(accessors[i], where, "bufferView", "bufferViews", true)];
       const uint64_t element = Enumerated(accessors[i], where, "componentType", kComponentSizes) *
                                Enumerated(accessors[i], where, "type", kComponentCounts);
       const uint64_t count = *Whole(accessors[i], where, "count", 1, true);
-      const uint64_t offset = Whole(accessors[i], where, "byteOffset", 0).value_or(0);
-      const uint64_t stride = std::max(view.stride, element);
-      if (offset > view.length || element > view.length - offset ||
-          count - 1 > (view.length - offset - element) / stride) {
-        throw Error("{} leaves its buffer view", where);
+      // Without a view, the elements are zeros.
+      if (accessors[i].contains("bufferView")) CheckViewed(accessors[i], where, count, element);
+      if (const json* sparse = Object(accessors[i], where, "sparse")) {
+        CheckSparse(*sparse, Path(where, "sparse"), count, element);
       }
     }
   }
@@ -281,7 +362,13 @@ class DocumentCheck {
     const json& images = Entries(document_, "", "images");
     for (size_t i = 0; i < images.size(); ++i) {
       const std::string where = Path("images", i);
-      if (images[i].contains("uri")) throw Error("an image lies outside the file");
+      if (const json* uri = Find(images[i], where, "uri", false)) {
+        if (images[i].contains("bufferView")) throw Error("{} has both a \"bufferView\" and a \"uri\"", where);
+        Text(images[i], where, "uri");
+        DataLength(uri->get<std::string>(), where, kImageData);
+        continue;
+      }
+      if (!images[i].contains("bufferView")) throw Error("{} has no \"bufferView\" and no \"uri\"", where);
       Reference(images[i], where, "bufferView", "bufferViews", true);
       Text(images[i], where, "mimeType", true);
     }
@@ -417,10 +504,15 @@ class DocumentCheck {
 
 }  // namespace
 
-void CheckGltfDocument(std::string_view bytes) {
+size_t CheckGltfDocument(std::string_view bytes, size_t mostValues) {
   const Chunks chunks = ReadChunks(bytes);
+  // Each value of the JSON becomes an object of the library's, which costs far more than the text.
+  if (const size_t values = CountValues(chunks.json); values > mostValues) {
+    throw Error("its JSON holds {} values, and a model can hold {} at most", values, mostValues);
+  }
   const auto document = meta::ParseJson(chunks.json);
   DocumentCheck(*document, chunks.binary).Run();
+  return chunks.known;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/model/GltfDocument.h"
 
@@ -11,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxNumbers = 64'000'000;
+/// What a value of the JSON costs once the library has made an object of it, such as a node, in numbers.
+constexpr size_t kNumbersPerValue = 256;
+constexpr size_t kLengthOffset = 8;
+/// The extensions that the importer reads, so that a file may require them.
+constexpr std::string_view kReadExtensions[] = {"KHR_materials_unlit"};
 constexpr float kGamma = 2.2F;
 
 template <class T>
@@ -38,28 +44,52 @@ double Component(const uint8_t* at, const tinygltf::Accessor& accessor) {
   }
 }
 
-bool LeaveImageEncoded(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+/// Images stay encoded. Those of data: URIs are kept; those in buffer views stay there.
+bool KeepImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
+               void*) {
+  if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
   return true;
+}
+
+size_t Reading(size_t count, size_t width) {
+  if (count > std::numeric_limits<size_t>::max() / width) throw Error("it is too large");
+  return count * width;
 }
 
 }  // namespace
 
 GltfFile::GltfFile(std::string_view bytes) {
-  CheckGltfDocument(bytes);
+  const size_t known = CheckGltfDocument(bytes, kMaxNumbers / kNumbersPerValue);
+  // The library refuses chunks that it does not know, so it reads the file without them.
+  std::string withoutUnknown;
+  if (known < Load<uint32_t>(&bytes[kLengthOffset])) {
+    withoutUnknown = bytes.substr(0, known);
+    const auto length = static_cast<uint32_t>(known);
+    std::memcpy(&withoutUnknown[kLengthOffset], &length, sizeof length);
+    bytes = withoutUnknown;
+  }
   tinygltf::TinyGLTF parser;
-  parser.SetImageLoader(&LeaveImageEncoded, nullptr);
+  parser.SetImageLoader(&KeepImage, nullptr);
   std::string error;
   std::string warning;
   if (!parser.LoadBinaryFromMemory(&model_, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
                                    static_cast<unsigned>(bytes.size()))) {
     throw Error(error.substr(0, error.find('\n')));
   }
-  if (!model_.extensionsRequired.empty()) throw Error("it needs the extension {}", model_.extensionsRequired.front());
+  for (const std::string& extension : model_.extensionsRequired) {
+    if (std::ranges::find(kReadExtensions, extension) == std::end(kReadExtensions)) {
+      throw Error("it needs the extension {}, which is not read", extension);
+    }
+  }
 }
 
 void GltfFile::Spend(size_t numbers) {
   if (numbers > kMaxNumbers - spent_) throw Error("it is too large");
   spent_ += numbers;
+}
+
+void GltfFile::Skip(std::string part) {
+  if (std::ranges::find(skipped_, part) == skipped_.end()) skipped_.push_back(std::move(part));
 }
 
 std::span<const uint8_t> GltfFile::View(int index) const {
@@ -75,19 +105,38 @@ std::vector<T> GltfFile::Read(int index, size_t width) {
   const int components = tinygltf::GetNumComponentsInType(accessor.type);
   if (static_cast<size_t>(components) > width) throw Error("accessor {} has the wrong type", index);
 
-  // The document check has seen that the accessor's elements lie inside its view.
-  const auto view = View(accessor.bufferView);
-  const size_t element = static_cast<size_t>(size) * components;
-  const size_t stride = std::max(model_.bufferViews[accessor.bufferView].byteStride, element);
-
-  Spend(accessor.count * width);
+  Spend(Reading(accessor.count, width));
   std::vector<T> numbers(accessor.count * width, 1);
-  for (size_t i = 0; i < accessor.count; ++i) {
+  const size_t element = static_cast<size_t>(size) * components;
+  // Sets the element `i` from `at`; the document check has seen that every element lies inside its view.
+  const auto set = [&](size_t i, const uint8_t* at) {
     for (size_t c = 0; c < static_cast<size_t>(components); ++c) {
-      const double value = Component(&view[accessor.byteOffset + i * stride + c * size], accessor);
+      const double value = Component(at + c * size, accessor);
       if (!(std::abs(value) <= std::numeric_limits<T>::max())) throw Error("accessor {} holds {}", index, value);
       numbers[i * width + c] = static_cast<T>(value);
     }
+  };
+  if (accessor.bufferView >= 0) {
+    const auto view = View(accessor.bufferView).subspan(accessor.byteOffset);
+    const size_t stride = std::max(model_.bufferViews[accessor.bufferView].byteStride, element);
+    for (size_t i = 0; i < accessor.count; ++i) set(i, &view[i * stride]);
+  } else {
+    const std::vector<uint8_t> zeros(element);
+    for (size_t i = 0; i < accessor.count; ++i) set(i, zeros.data());
+  }
+  if (!accessor.sparse.isSparse) return numbers;
+
+  const auto& sparse = accessor.sparse;
+  const auto indices = View(sparse.indices.bufferView).subspan(sparse.indices.byteOffset);
+  const auto values = View(sparse.values.bufferView).subspan(sparse.values.byteOffset);
+  const int indexSize = tinygltf::GetComponentSizeInBytes(sparse.indices.componentType);
+  for (size_t i = 0; i < static_cast<size_t>(sparse.count); ++i) {
+    const uint8_t* at = &indices[i * indexSize];
+    const uint64_t changed = indexSize == 1 ? *at : indexSize == 2 ? Load<uint16_t>(at) : Load<uint32_t>(at);
+    if (changed >= accessor.count) {
+      throw Error("accessor {} changes its element {}, but it has {}", index, changed, accessor.count);
+    }
+    set(changed, &values[i * element]);
   }
   return numbers;
 }
@@ -121,8 +170,9 @@ std::vector<Matrix4> GltfFile::Matrices(int accessor) {
 }
 
 std::string_view GltfFile::Image(int index) const {
-  const auto view = View(At(model_.images, index, "image").bufferView);
-  return {reinterpret_cast<const char*>(view.data()), view.size()};
+  const auto& image = At(model_.images, index, "image");
+  const auto bytes = image.bufferView < 0 ? std::span<const uint8_t>(image.image) : View(image.bufferView);
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 Matrix4 GltfFile::Mirrored(const Matrix4& matrix) {

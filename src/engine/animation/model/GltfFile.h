@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,10 @@ class GltfFile {
   /// The entry of one of the file's lists.
   template <class T>
   static const T& At(const std::vector<T>& list, int index, std::string_view what) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) throw Error("there is no {} {}", what, index);
+    if (index < 0) throw Error("no {} is named", what);
+    if (static_cast<size_t>(index) >= list.size()) {
+      throw Error("there is no {} {} (the file has {})", what, index, list.size());
+    }
     return list[index];
   }
 
@@ -36,7 +40,7 @@ class GltfFile {
   /// Texture coordinates, from the bottom left.
   std::vector<Vector2> Coordinates(int accessor);
   std::vector<Matrix4> Matrices(int accessor);
-  /// The file of an embedded image.
+  /// The file of an embedded image, in a buffer view or a data: URI.
   std::string_view Image(int index) const;
 
   static Vector3 Mirrored(Vector3 v) { return {-v.x, v.y, v.z}; }
@@ -50,6 +54,11 @@ class GltfFile {
   /// Counts numbers against the most that one model may hold: a small file can name the same data again and again.
   void Spend(size_t numbers);
 
+  /// Notes a part that the model leaves out, as "meshes[0].primitives[1] (points)"; each once.
+  void Skip(std::string part);
+  /// The parts left out, in the order met.
+  const std::vector<std::string>& skipped() const { return skipped_; }
+
  private:
   std::span<const uint8_t> View(int index) const;
   template <class T>
@@ -57,6 +66,7 @@ class GltfFile {
 
   tinygltf::Model model_;
   size_t spent_ = 0;
+  std::vector<std::string> skipped_;
 };
 
 }  // namespace engine

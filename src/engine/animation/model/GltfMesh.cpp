@@ -1,5 +1,6 @@
 #include "engine/animation/model/GltfMesh.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace engine {
@@ -65,8 +66,15 @@ std::vector<int> ReadTriangles(GltfFile& file, const tinygltf::Primitive& primit
   return triangles;
 }
 
+/// The set of texture coordinates that the primitive's texture is drawn with.
+std::string DrawnCoordinates(const GltfFile& file, const tinygltf::Primitive& primitive) {
+  const int set = primitive.material < 0 ? 0
+                                         : GltfFile::At(file->materials, primitive.material, "material")
+                                               .pbrMetallicRoughness.baseColorTexture.texCoord;
+  return fmt::format("TEXCOORD_{}", std::max(set, 0));
+}
+
 void AddPrimitive(GltfFile& file, const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Arrays& all) {
-  if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("only triangle lists are read");
   const size_t first = all.vertices.size();
   const auto vertices = file.Vectors(Attribute(primitive, "POSITION"));
   all.vertices.insert(all.vertices.end(), vertices.begin(), vertices.end());
@@ -84,7 +92,7 @@ void AddPrimitive(GltfFile& file, const tinygltf::Primitive& primitive, const ti
   };
   const auto coordinates = [&](int accessor) { return file.Coordinates(accessor); };
   append(all.normals, "NORMAL", Vector3::up(), [&](int accessor) { return file.Vectors(accessor); });
-  append(all.uv, "TEXCOORD_0", Vector2(), coordinates);
+  append(all.uv, DrawnCoordinates(file, primitive), Vector2(), coordinates);
   append(all.uv2, "TEXCOORD_1", Vector2(), coordinates);
   append(all.colors, "COLOR_0", Color::white(), [&](int accessor) { return ReadColors(file, accessor); });
   if (skin == nullptr) return;
@@ -101,11 +109,35 @@ std::vector<Matrix4> ReadBindPoses(GltfFile& file, const tinygltf::Skin& skin) {
   return poses;
 }
 
+constexpr std::pair<int, const char*> kModes[] = {{TINYGLTF_MODE_POINTS, "points"},
+                                                  {TINYGLTF_MODE_LINE, "lines"},
+                                                  {TINYGLTF_MODE_LINE_LOOP, "a line loop"},
+                                                  {TINYGLTF_MODE_LINE_STRIP, "a line strip"},
+                                                  {TINYGLTF_MODE_TRIANGLE_STRIP, "a triangle strip"},
+                                                  {TINYGLTF_MODE_TRIANGLE_FAN, "a triangle fan"}};
+
+/// Why a primitive is not drawn, or nothing.
+const char* Undrawn(const tinygltf::Primitive& primitive) {
+  if (!primitive.attributes.contains("POSITION")) return "it has no positions";
+  if (primitive.mode == TINYGLTF_MODE_TRIANGLES) return nullptr;
+  const auto mode = std::ranges::find(kModes, primitive.mode, &std::pair<int, const char*>::first);
+  return mode == std::end(kModes) ? "it is of an unknown mode" : mode->second;
+}
+
 }  // namespace
 
-AssetRef<Mesh> ReadMesh(GltfFile& file, const tinygltf::Mesh& source, const tinygltf::Skin* skin) {
+bool Drawn(const tinygltf::Primitive& primitive) { return Undrawn(primitive) == nullptr; }
+
+AssetRef<Mesh> ReadMesh(GltfFile& file, int index, const tinygltf::Skin* skin) {
+  const auto& source = GltfFile::At(file->meshes, index, "mesh");
   Arrays all;
-  for (const auto& primitive : source.primitives) AddPrimitive(file, primitive, skin, all);
+  for (size_t i = 0; i < source.primitives.size(); ++i) {
+    if (const char* why = Undrawn(source.primitives[i])) {
+      file.Skip(fmt::format("meshes[{}].primitives[{}] ({})", index, i, why));
+      continue;
+    }
+    AddPrimitive(file, source.primitives[i], skin, all);
+  }
 
   AssetRef<Mesh> mesh = Mesh::New();
   mesh->name = source.name;

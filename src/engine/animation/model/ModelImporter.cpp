@@ -1,11 +1,16 @@
 #include "engine/animation/model/ModelImporter.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+
+#include <fmt/ranges.h>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/model/GltfClip.h"
 #include "engine/animation/model/GltfMesh.h"
+#include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Template.h"
@@ -15,18 +20,19 @@ namespace {
 
 /// What of a model can be made off the main thread.
 struct DecodedModel {
-  explicit DecodedModel(std::string_view bytes) : file(bytes) {
+  DecodedModel(std::string_view bytes, std::string from) : file(bytes), path(std::move(from)) {
     for (const auto& material : file->materials) {
       const int texture = material.pbrMetallicRoughness.baseColorTexture.index;
       if (texture < 0) continue;
       const int image = GltfFile::At(file->textures, texture, "texture").source;
-      if (images.contains(image)) continue;
+      if (image < 0 || images.contains(image)) continue;
       images[image] = Bitmap::Decode(file.Image(image));
       file.Spend(images[image].pixels.size() / sizeof(float));
     }
   }
 
   GltfFile file;
+  std::string path;
   std::map<int, Bitmap> images;
 };
 
@@ -57,16 +63,19 @@ void Place(Transform& transform, const tinygltf::Node& node) {
 
 class ModelBuilder {
  public:
-  explicit ModelBuilder(DecodedModel& model) : file_(model.file), images_(model.images) {}
+  explicit ModelBuilder(DecodedModel& model) : file_(model.file), path_(model.path), images_(model.images) {}
 
   ImportedAssets Build(const std::string& name) {
     const auto content = Make<Template>();
     content->name = name;
     SceneObject& root = content->NewRoot(name);
-    AddNodes(root, {}, GltfFile::At(file_->scenes, std::max(file_->defaultScene, 0), "scene").nodes);
+    AddNodes(root, {}, Roots());
     for (const auto& node : nodes_) AddRenderer(*node.second.object, file_->nodes[node.first]);
     AddClips(root);
     content->Seal();
+    if (!file_.skipped().empty()) {
+      Log::Warning("{}: the model leaves out what it does not draw: {}", path_, fmt::join(file_.skipped(), ", "));
+    }
     parts_.emplace(parts_.begin(), AssetRef<SceneObject>(root));
     return parts_;
   }
@@ -76,6 +85,20 @@ class ModelBuilder {
     SceneObject* object;
     std::string path;
   };
+
+  /// The nodes of the scene to show; without scenes, those that have no parent.
+  std::vector<int> Roots() const {
+    if (!file_->scenes.empty()) return GltfFile::At(file_->scenes, std::max(file_->defaultScene, 0), "scene").nodes;
+    std::vector<bool> child(file_->nodes.size());
+    for (const auto& node : file_->nodes) {
+      for (const int index : node.children) child.at(index) = true;
+    }
+    std::vector<int> roots;
+    for (size_t i = 0; i < child.size(); ++i) {
+      if (!child[i]) roots.push_back(static_cast<int>(i));
+    }
+    return roots;
+  }
 
   const Node& NodeAt(int index) const {
     const auto found = nodes_.find(index);
@@ -106,11 +129,14 @@ class ModelBuilder {
     const auto& source = GltfFile::At(file_->meshes, node.mesh, "mesh");
     const auto* skin = node.skin < 0 ? nullptr : &GltfFile::At(file_->skins, node.skin, "skin");
     AssetRef<Mesh>& mesh = meshes_[{node.mesh, node.skin}];
-    if (!mesh) mesh = Keep(ReadMesh(file_, source, skin));
+    if (!mesh) mesh = Keep(ReadMesh(file_, node.mesh, skin));
+    if (std::ranges::none_of(source.primitives, &Drawn)) return;
 
     std::vector<AssetRef<Material>> materials;
     file_.Spend(source.primitives.size());
-    for (const auto& primitive : source.primitives) materials.emplace_back(MaterialAt(primitive.material));
+    for (const auto& primitive : source.primitives) {
+      if (Drawn(primitive)) materials.emplace_back(MaterialAt(primitive.material));
+    }
     if (skin == nullptr) {
       object.AddComponent<MeshFilter>().setSharedMesh(mesh);
       object.AddComponent<MeshRenderer>().setSharedMaterials(std::move(materials));
@@ -133,8 +159,12 @@ class ModelBuilder {
     material = Material::Default(source.alphaMode == "OPAQUE" ? solid : shaders::kParticlesBlended).Copy();
     material->name = source.name;
     material->setColor(GltfFile::Encoded(Color(Over(Vector4::one(), surface.baseColorFactor))));
-    if (surface.baseColorTexture.index >= 0) {
-      material->setMainTexture(TextureOf(file_->textures[surface.baseColorTexture.index]));
+    if (const int texture = surface.baseColorTexture.index; texture >= 0) {
+      if (file_->textures[texture].source >= 0) {
+        material->setMainTexture(TextureOf(file_->textures[texture]));
+      } else {
+        file_.Skip(fmt::format("textures[{}] (it has no image)", texture));
+      }
     }
     return Keep(material);
   }
@@ -153,13 +183,22 @@ class ModelBuilder {
   }
 
   void AddClips(SceneObject& root) {
-    const auto pathOf = [&](int node) {
-      file_.Spend(NodeAt(node).path.size());
-      return NodeAt(node).path;
+    const auto pathOf = [&](int node) -> std::optional<std::string> {
+      const auto found = nodes_.find(node);
+      if (found == nodes_.end()) return std::nullopt;
+      file_.Spend(found->second.path.size());
+      return found->second.path;
     };
+    std::set<std::string> taken;
     for (size_t i = 0; i < file_->animations.size(); ++i) {
-      const AssetRef<AnimationClip> clip = ReadClip(file_, file_->animations[i], pathOf);
+      const AssetRef<AnimationClip> clip = ReadClip(file_, static_cast<int>(i), pathOf);
       if (clip->name.empty()) clip->name = fmt::format("clip{}", i);
+      // A clip is played by its name, so the later of two namesakes gets one of its own.
+      const std::string named = clip->name;
+      while (!taken.insert(clip->name).second) clip->name += fmt::format("_{}", i);
+      if (clip->name != named) {
+        Log::Warning("{}: two clips are named \"{}\"; animations[{}] is called \"{}\"", path_, named, i, clip->name);
+      }
       root.GetOrAddComponent<Animation>().AddClip(*Keep(clip));
     }
   }
@@ -171,6 +210,7 @@ class ModelBuilder {
   }
 
   GltfFile& file_;
+  const std::string& path_;
   const std::map<int, Bitmap>& images_;
   std::map<int, Node> nodes_;
   std::map<std::pair<int, int>, AssetRef<Mesh>> meshes_;  ///< By mesh and skin.
@@ -182,7 +222,7 @@ class ModelBuilder {
 }  // namespace
 
 BuildAssets PrepareModel(const AssetFile& file) {
-  return [name = file.name, model = std::make_shared<DecodedModel>(file.bytes)](meta::Resolver&) {
+  return [name = file.name, model = std::make_shared<DecodedModel>(file.bytes, file.path)](meta::Resolver&) {
     return ModelBuilder(*model).Build(name);
   };
 }
