@@ -143,7 +143,9 @@ TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) 
       {"fan_beside_triangles", "meshes[0].primitives[1] (a triangle fan)"},
       {"texture_without_source", "textures[0] (it has no image)"},
       {"clip_outside_scene", "animations[0].channels[0] (it moves the node 1, which is outside the scene)"},
-      {"two_clips_of_one_name", R"(two clips are named "move"; animations[1] is called "move_1")"}};
+      {"two_clips_of_one_name", R"(two clips are named "move"; animations[1] is called "move_1")"},
+      {"sparse_target", "meshes[0].primitives[0].targets"},
+      {"morph_targets", "meshes[0].primitives[0].targets, animations[0].channels[0] (it moves morph targets)"}};
   const auto textured = [](SceneObject& model) {
     const Texture* texture = model.GetComponentInChildren<MeshRenderer>()->sharedMaterial()->mainTexture();
     ASSERT_TRUE(texture);

@@ -57,7 +57,11 @@ AssetRef<AnimationClip> ReadClip(GltfFile& file, int index,
   std::map<int, ClipTrack> byNode;
   for (size_t i = 0; i < source.channels.size(); ++i) {
     const auto& channel = source.channels[i];
-    if (channel.target_node < 0 || channel.target_path == "weights") continue;
+    if (channel.target_node < 0) continue;
+    if (channel.target_path == "weights") {
+      file.Skip(fmt::format("animations[{}].channels[{}] (it moves morph targets)", index, i));
+      continue;
+    }
     std::optional<std::string> path = pathOf(channel.target_node);
     if (!path) {
       file.Skip(fmt::format("animations[{}].channels[{}] (it moves the node {}, which is outside the scene)", index, i,

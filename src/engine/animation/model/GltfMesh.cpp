@@ -136,6 +136,7 @@ AssetRef<Mesh> ReadMesh(GltfFile& file, int index, const tinygltf::Skin* skin) {
       file.Skip(fmt::format("meshes[{}].primitives[{}] ({})", index, i, why));
       continue;
     }
+    if (!source.primitives[i].targets.empty()) file.Skip(fmt::format("meshes[{}].primitives[{}].targets", index, i));
     AddPrimitive(file, source.primitives[i], skin, all);
   }
 
