@@ -707,7 +707,7 @@ function ClientFramework.SceneObjectPool:Release() end
 --- gives the empty text.
 ---@class ClientFramework.SoundManager : Game.Helper.MonoSingleton_ClientFramework_SoundManager
 ---@field OnSwitchChanged Engine.Event static Raised after a switch was set. `UnInit` drops its listeners, and `Init` brings the players back.
----@field MainVoice number The master factor. It reaches a channel with that channel's next `SetChannelVolume`.
+---@field MainVoice number The master factor. It reaches a channel with that channel's next `SetChannelVolume`. Neither factor takes a NaN.
 ---@field SoundVoice number The factor of `PlaySound`.
 ---@field AudioSwitches table<ClientFramework.SoundManager.AudioType, boolean> read-only
 ---@field AudioRoot Engine.Transform? read-only The parent of the players and the overlays.
@@ -1592,7 +1592,7 @@ function Engine.AssetBundle:Unload(withAssets) end
 ---@field asset Engine.Object? read-only Null until it is done, when `LoadAsset` would have given null, and when the bundle was unloaded meanwhile.
 Engine.AssetRequest = {}
 
---- A sound, decoded whole when it is loaded.
+--- A sound, kept as its file until it is heard: a short one is then decoded whole, a long one streams as it plays.
 ---@class Engine.AudioClip : Engine.Asset
 ---@field length number read-only In seconds.
 Engine.AudioClip = {}
@@ -1615,7 +1615,7 @@ Engine.AudioMixerGroup = {}
 ---@field playOnEnable boolean
 ---@field loop boolean One-shots never loop.
 ---@field mute boolean
----@field volume number 0 to 1.
+---@field volume number 0 to 1. A NaN is refused with a warning, as it is for the pitch.
 ---@field pitch number A factor on the speed.
 ---@field spatial boolean Whether a mono clip is heard from the object's place, and not just as it is.
 ---@field minDistance number Beyond this distance a spatial source fades, to half the volume at twice the distance.
@@ -1626,7 +1626,7 @@ Engine.AudioSource = {}
 --- Plays `clip` from its start; without one it only ends the last.
 function Engine.AudioSource:Play() end
 
---- `volumeScale` multiplies `volume`. Does nothing for a null clip.
+--- `volumeScale` multiplies `volume`. Does nothing for a null clip; a NaN scale is refused, and 1 taken.
 ---@param shot Engine.AudioClip?
 ---@param volumeScale number? `volumeScale` multiplies `volume`.
 function Engine.AudioSource:PlayOneShot(shot, volumeScale) end

@@ -17,14 +17,11 @@ namespace support {
 
 constexpr int kRate = engine::Mixer::kLoopbackRate;
 
-std::string ToneFile(double seconds, int channels, SoundFormat format) {
-  constexpr int kFormats[] = {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
-                              SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
-  std::vector<float> samples;
-  for (int frame = 0; frame < seconds * kRate; ++frame) {
-    samples.insert(samples.end(), channels, kToneLevel * std::sin(2 * engine::kPi * kToneHertz * frame / kRate));
-  }
+float ToneAt(int frame) { return kToneLevel * std::sin(2 * engine::kPi * kToneHertz * frame / kRate); }
 
+std::string SoundFile(std::span<const float> samples, int channels, SoundFormat format) {
+  constexpr int kFormats[] = {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                              SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SF_FORMAT_FLAC | SF_FORMAT_PCM_16};
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), std::fclose);
   SF_INFO info{.samplerate = kRate, .channels = channels, .format = kFormats[static_cast<int>(format)]};
   SNDFILE* encoder = sf_open_fd(fileno(file.get()), SFM_WRITE, &info, SF_FALSE);
@@ -37,6 +34,12 @@ std::string ToneFile(double seconds, int channels, SoundFormat format) {
   std::rewind(file.get());
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   return bytes;
+}
+
+std::string ToneFile(double seconds, int channels, SoundFormat format) {
+  std::vector<float> samples;
+  for (int frame = 0; frame < seconds * kRate; ++frame) samples.insert(samples.end(), channels, ToneAt(frame));
+  return SoundFile(samples, channels, format);
 }
 
 Heard Listen(double seconds) {

@@ -5,8 +5,10 @@
 namespace engine {
 
 void AudioClip::AddImporter() {
-  Importers::Add<AudioClip>({".ogg", ".mp3", ".wav"}, [](const AssetFile& file) -> BuildAssets {
-    return [name = file.name, sound = DecodeSound(file.bytes)](meta::Resolver&) mutable {
+  // Reading the header is all the preparing: the file stays as it is until it is heard.
+  Importers::Add<AudioClip>({".ogg", ".mp3", ".wav"}, [](AssetFile file) -> BuildAssets {
+    return [name = std::move(file.name), sound = std::make_shared<SoundBuffer>(std::move(file.bytes))](
+               meta::Resolver&) mutable {
       const auto clip = Make<AudioClip>(std::move(sound));
       clip->name = name;
       return ImportedAssets{clip};

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Service.h"
@@ -48,13 +49,29 @@ class AudioSource::Playing {
 AudioSource::Sound::Sound(const AudioClip& clip, std::optional<float> scale, const VoiceSettings& settings)
     : oneShotScale(scale), voice(Service<Mixer>(), clip.buffer(), settings) {}
 
+bool SetSoundNumber(float& number, float value, std::string_view what, std::string_view owner) {
+  if (!std::isnan(value)) {
+    number = value;
+    return true;
+  }
+  Log::Warning("{} of {} cannot be NaN: it stays {}", what, owner, number);
+  return false;
+}
+
+void AudioSource::setVolume(float volume) { SetSoundNumber(volume_, volume, "The volume", gameObject().name); }
+
+void AudioSource::setPitch(float pitch) { SetSoundNumber(pitch_, pitch, "The pitch", gameObject().name); }
+
 void AudioSource::Play() {
   sounds_.remove_if([](const Sound& sound) { return !sound.oneShotScale; });
   if (clip) Begin(*clip, std::nullopt);
 }
 
 void AudioSource::PlayOneShot(AudioClip* shot, std::optional<float> volumeScale) {
-  if (shot) Begin(*shot, volumeScale.value_or(1));
+  if (!shot) return;
+  float scale = 1;
+  SetSoundNumber(scale, volumeScale.value_or(1), "The volume scale of a one-shot", gameObject().name);
+  Begin(*shot, scale);
 }
 
 void AudioSource::Stop() {
@@ -107,9 +124,9 @@ void AudioSource::ApplySettings() {
 }
 
 VoiceSettings AudioSource::Settings(std::optional<float> oneShotScale) const {
-  const float gain = Clamp01(Clamp01(volume) * oneShotScale.value_or(1)) * (mixerGroup ? mixerGroup->Gain() : 1);
+  const float gain = Clamp01(Clamp01(volume_) * oneShotScale.value_or(1)) * (mixerGroup ? mixerGroup->Gain() : 1);
   return {.gain = mute ? 0 : gain,
-          .pitch = Clamp(pitch, kLowestPitch, kHighestPitch),
+          .pitch = Clamp(pitch_, kLowestPitch, kHighestPitch),
           .loop = loop && !oneShotScale,
           .paused = paused_ || (Application::paused() && !Application::runInBackground()),
           .position = Limited(place_, kFarthest),
@@ -131,8 +148,8 @@ void AudioSource::Describe(meta::Class<AudioSource, Component>& c) {
   c.Field<&AudioSource::playOnEnable>("playOnEnable", Saved | Script);
   c.Field<&AudioSource::loop>("loop", Saved | Script);
   c.Field<&AudioSource::mute>("mute", Saved | Script);
-  c.Field<&AudioSource::volume>("volume", Saved | Script);
-  c.Field<&AudioSource::pitch>("pitch", Saved | Script);
+  c.Property<&AudioSource::volume, &AudioSource::setVolume>("volume", Saved | Script);
+  c.Property<&AudioSource::pitch, &AudioSource::setPitch>("pitch", Saved | Script);
   c.Field<&AudioSource::spatial>("spatial", Saved | Script);
   c.Field<&AudioSource::minDistance>("minDistance", Saved | Script);
   c.Field<&AudioSource::dopplerLevel>("dopplerLevel", Saved | Script);

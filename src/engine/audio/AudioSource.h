@@ -2,6 +2,7 @@
 
 #include <list>
 #include <optional>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -19,8 +20,6 @@ class AudioSource : public Component {
   bool playOnEnable = false;
   bool loop = false;  ///< One-shots never loop.
   bool mute = false;
-  float volume = 1;  ///< 0 to 1.
-  float pitch = 1;   ///< A factor on the speed.
 
   /// Whether a mono clip is heard from the object's place, and not just as it is.
   bool spatial = false;
@@ -29,9 +28,16 @@ class AudioSource : public Component {
   /// How strongly its motion relative to the listener bends a spatial source's pitch.
   float dopplerLevel = 1;
 
+  /// 0 to 1. A NaN is refused with a warning, as it is for the pitch.
+  float volume() const { return volume_; }
+  void setVolume(float volume);
+  /// A factor on the speed.
+  float pitch() const { return pitch_; }
+  void setPitch(float pitch);
+
   /// Plays `clip` from its start; without one it only ends the last.
   void Play();
-  /// `volumeScale` multiplies `volume`. Does nothing for a null clip.
+  /// `volumeScale` multiplies `volume`. Does nothing for a null clip; a NaN scale is refused, and 1 taken.
   void PlayOneShot(AudioClip* shot, std::optional<float> volumeScale = {});
   /// Ends the one-shots too.
   void Stop();
@@ -65,11 +71,17 @@ class AudioSource : public Component {
   VoiceSettings Settings(std::optional<float> oneShotScale) const;
   Vector3 PlaceHeard() const;
 
+  float volume_ = 1;
+  float pitch_ = 1;
   std::list<Sound> sounds_;
   Roster<AudioSource>::Seat seat_;
   bool paused_ = false;
   Vector3 place_;  ///< In the listener's space, as is the velocity.
   Vector3 velocity_;
 };
+
+/// Sets `number` to `value` unless that is NaN, which is refused with a warning that names `what` ("The volume") and
+/// its `owner`. Tells whether it was set.
+bool SetSoundNumber(float& number, float value, std::string_view what, std::string_view owner);
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/SoundDecoder.h"
 
 namespace engine {
 
-/// An open device with its context; kept alive by whatever lives in it.
+/// An open device with its context, and the thread that decodes ahead for the voices that stream. Kept alive by
+/// whatever lives in it.
 class SoundOutput;
 
 /// Mixes the playing voices to an output. A service; until an output is opened everything plays silently.
@@ -22,7 +24,8 @@ class Mixer {
   /// Mixes into memory instead of a device, as far as `Render` asks.
   void OpenLoopback();
 
-  /// The next `frames` stereo frames of the loopback output, interleaved.
+  /// The next `frames` stereo frames of the loopback output, interleaved. The voices that stream are fed on the way,
+  /// so that what is heard does not hang on the decoding thread.
   std::vector<float> Render(int frames);
 
  private:
@@ -31,23 +34,29 @@ class Mixer {
   std::shared_ptr<SoundOutput> output_;
 };
 
-/// A sound ready to be played by any number of voices. Its samples move to the output when it is first heard.
+/// A sound ready to be played by any number of voices. It keeps the file as it came; nothing is decoded until the
+/// sound is heard. A short one is then decoded whole and moves to the output; a long one is decoded a little ahead of
+/// each voice that plays it, off the main thread.
 class SoundBuffer {
  public:
-  explicit SoundBuffer(DecodedSound sound);
+  /// Reads the header alone, and throws an `Error` for a sound that cannot be played.
+  explicit SoundBuffer(std::string file);
   ~SoundBuffer();
   SoundBuffer(const SoundBuffer&) = delete;
   SoundBuffer& operator=(const SoundBuffer&) = delete;
 
-  double seconds() const { return seconds_; }
+  double seconds() const { return info_.seconds(); }
+  const SoundInfo& info() const { return info_; }
+  /// Whether it is too long to be decoded whole.
+  bool streams() const;
 
  private:
   friend class Voice;
 
   unsigned Upload(const std::shared_ptr<SoundOutput>& output);
 
-  double seconds_;
-  DecodedSound sound_;
+  std::shared_ptr<const std::string> file_;  ///< Null once a short sound lives in the output.
+  SoundInfo info_;
   std::shared_ptr<SoundOutput> output_;
   unsigned id_ = 0;
 };
@@ -64,6 +73,9 @@ struct VoiceSettings {
 
   bool operator==(const VoiceSettings&) const = default;
 };
+
+/// Where a streaming voice stands in its file; touched only under its output's lock.
+class SoundStream;
 
 /// One playing of a sound, from construction until its end or its destruction.
 /// It keeps time by `Advance` alone, so the game sees the same whether or not anything is heard.
@@ -89,7 +101,9 @@ class Voice {
   VoiceSettings settings_;
   double time_ = 0;
   bool ended_ = false;
+  std::shared_ptr<SoundOutput> output_;
   unsigned source_ = 0;  ///< 0 without an output, or when the output has no voice to spare.
+  std::unique_ptr<SoundStream> stream_;
 };
 
 }  // namespace engine

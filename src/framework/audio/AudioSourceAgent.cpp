@@ -1,5 +1,7 @@
 #include "framework/audio/AudioSourceAgent.h"
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 #include "framework/audio/SoundManager.h"
 
@@ -12,19 +14,19 @@ using engine::Routine;
 engine::AudioSource* AudioSourceAgent::AudioSource() {
   if (_AudioSource) return _AudioSource;
   _AudioSource = GetComponent<engine::AudioSource>();
-  if (_AudioSource) _AudioSource->volume = _MainVoice;
+  if (_AudioSource) _AudioSource->setVolume(_MainVoice);
   return _AudioSource;
 }
 
-float AudioSourceAgent::volume() { return AudioSource() ? _AudioSource->volume : _MainVoice; }
+float AudioSourceAgent::volume() { return AudioSource() ? _AudioSource->volume() : _MainVoice; }
 
 void AudioSourceAgent::setVolume(float volume) {
-  if (AudioSource()) _AudioSource->volume = engine::Clamp01(volume);
+  // Clamping would hide a NaN from the source, which refuses it.
+  if (AudioSource()) _AudioSource->setVolume(std::isnan(volume) ? volume : engine::Clamp01(volume));
 }
 
 void AudioSourceAgent::setMainVoice(float volume) {
-  _MainVoice = volume;
-  setVolume(volume);
+  if (engine::SetSoundNumber(_MainVoice, volume, "The main volume", name())) setVolume(volume);
 }
 
 void AudioSourceAgent::Play() {

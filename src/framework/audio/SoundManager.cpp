@@ -1,6 +1,7 @@
 #include "framework/audio/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log/DebugLog.h"
 #include "core/tables/TableUtil.h"
@@ -57,6 +58,10 @@ void SoundManager::UnInit() {
   OnSwitchChanged().Clear();
 }
 
+void SoundManager::setMainVoice(float value) { engine::SetSoundNumber(_MainVoice, value, "MainVoice", name()); }
+
+void SoundManager::setSoundVoice(float value) { engine::SetSoundNumber(_SoundVoice, value, "SoundVoice", name()); }
+
 bool SoundManager::IsOn(AudioType type) const { return _AudioSwitches.contains(type) && _AudioSwitches.at(type); }
 
 void SoundManager::SetAudioSwitch(AudioType type, bool isEnable) {
@@ -86,7 +91,9 @@ std::string SoundManager::PlayAudioClip(AudioType type, AudioClip* audioClip, bo
 
 void SoundManager::PlaySound(engine::AudioSource* source, AudioClip* clip, float volume) const {
   if (!source || !clip) return;
-  source->volume = engine::Clamp01(SoundVoice * volume * MainVoice);
+  const float played = _SoundVoice * volume * _MainVoice;
+  // Clamping would hide a NaN from the source, which refuses it.
+  source->setVolume(std::isnan(played) ? played : engine::Clamp01(played));
   source->dopplerLevel = 0;
   if (!source->loop) return source->PlayOneShot(clip);
   source->clip = clip;
@@ -113,7 +120,7 @@ void SoundManager::SetVolume(AudioType type, float newVolume, float waitTime) {
 }
 
 void SoundManager::SetChannelVolume(AudioType type, float volume) {
-  if (AudioSourceAgent* player = GetSourceAgent(type)) player->setMainVoice(MainVoice * volume);
+  if (AudioSourceAgent* player = GetSourceAgent(type)) player->setMainVoice(_MainVoice * volume);
 }
 
 AudioSourceAgent* SoundManager::GetSourceAgent(AudioType audioType) const {
@@ -189,8 +196,8 @@ void SoundManager::Describe(meta::Class<SoundManager, MonoSingleton<SoundManager
   c.Publish("ClientFramework");
   c.With(AutoSingletonAttribute{.resPath = "SoundManager"});
   c.StaticField<&OnSwitchChanged>("OnSwitchChanged");
-  c.Field<&SoundManager::MainVoice>("MainVoice", Script);
-  c.Field<&SoundManager::SoundVoice>("SoundVoice", Script);
+  c.Property<&SoundManager::MainVoice, &SoundManager::setMainVoice>("MainVoice", Script);
+  c.Property<&SoundManager::SoundVoice, &SoundManager::setSoundVoice>("SoundVoice", Script);
   c.Property<&SoundManager::AudioSwitches>("AudioSwitches");
   c.Property<&SoundManager::AudioRoot>("AudioRoot");
   c.Method<&SoundManager::SetAudioSwitch>("SetAudioSwitch");

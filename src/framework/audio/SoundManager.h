@@ -29,10 +29,12 @@ class SoundManager : public MonoSingleton<SoundManager> {
   /// Raised after a switch was set. `UnInit` drops its listeners, and `Init` brings the players back.
   static engine::Event<AudioType, bool>& OnSwitchChanged();
 
-  /// The master factor. It reaches a channel with that channel's next `SetChannelVolume`.
-  float MainVoice = 1;
+  /// The master factor. It reaches a channel with that channel's next `SetChannelVolume`. Neither factor takes a NaN.
+  float MainVoice() const { return _MainVoice; }
+  void setMainVoice(float value);
   /// The factor of `PlaySound`.
-  float SoundVoice = 1;
+  float SoundVoice() const { return _SoundVoice; }
+  void setSoundVoice(float value);
 
   void Init() override;
   void UnInit() override;
@@ -79,6 +81,8 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void ReadTable();
   std::string PlayOverlay(AudioSourceAgent& player);
 
+  float _MainVoice = 1;
+  float _SoundVoice = 1;
   std::map<AudioType, bool> _AudioSwitches;
   std::map<AudioType, Ref<AudioSourceAgent>> _AudioSources;
   std::map<int, AssetRef<engine::AudioClip>> _Caches;

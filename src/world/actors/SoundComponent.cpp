@@ -18,7 +18,7 @@ void SoundComponent::Born(ActorRoot& owner) {
   AudioSourceAgent* channel = sounds != nullptr ? sounds->GetSourceAgent(AudioType::ACTOR) : nullptr;
   if (!_AudioSource || channel == nullptr || channel->AudioSource() == nullptr) return;
   _AudioSource->mixerGroup = channel->AudioSource()->mixerGroup;
-  _AudioSource->volume = channel->volume();
+  _AudioSource->setVolume(channel->volume());
 }
 
 void SoundComponent::PlaySound(std::string_view abName, std::string_view clipName, float volume) const {
@@ -34,12 +34,11 @@ void SoundComponent::StopSound() const {
 }
 
 void SoundComponent::setVolume(float volume) const {
-  if (_AudioSource) _AudioSource->volume = volume;
+  if (_AudioSource) _AudioSource->setVolume(volume);
 }
 
 void SoundComponent::setMainVoice(float volume) {
-  _MainVoice = volume;
-  setVolume(volume);
+  if (engine::SetSoundNumber(_MainVoice, volume, "The main volume", "an actor's sound")) setVolume(volume);
 }
 
 }  // namespace game

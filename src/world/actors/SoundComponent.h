@@ -20,7 +20,7 @@ class SoundComponent : public LogicComponent {
 
   Ref<engine::AudioSource> SoundSource() const { return _AudioSource; }
   /// The source's volume now.
-  float volume() const { return _AudioSource ? _AudioSource->volume : _MainVoice; }
+  float volume() const { return _AudioSource ? _AudioSource->volume() : _MainVoice; }
   void setVolume(float volume) const;
   /// The actor's normal volume; setting it applies it at once.
   float MainVoice() const { return _MainVoice; }

@@ -149,6 +149,26 @@ TEST_F(SoundManagerTest, AForeignSourcePlaysWithTheManagersFactors) {
   EXPECT_NEAR(Listen(2).left, 0.5, kLevelTolerance);
 }
 
+TEST_F(SoundManagerTest, ANaNVolumeIsRefusedAndTheValueBeforeKept) {
+  BootWith();
+  EXPECT_EQ(Lua<std::string>(R"(
+    local nan = 0/0
+    local source = Engine.SceneObject.New("Actor"):AddComponent(Engine.AudioSource)
+    sound.MainVoice, sound.SoundVoice, source.volume = 0.8, 0.5, 0.3
+    sound:SetChannelVolume(AudioType.EFFECT, 0.5)
+    sound.MainVoice, sound.SoundVoice = nan, nan
+    sound:SetChannelVolume(AudioType.EFFECT, nan)
+    sound:PlaySound(source, sound:GetAudioClip(2), nan)
+    return string.format("%.2f %.2f %.2f", sound.MainVoice, sound.SoundVoice, source.volume))"),
+            "0.80 0.50 0.30");
+  EXPECT_FLOAT_EQ(player(AudioType::EFFECT).MainVoice(), 0.4f);
+  EXPECT_EQ(support::TakeLogged("MainVoice of SoundManager"), 1);
+  EXPECT_EQ(support::TakeLogged("SoundVoice of SoundManager"), 1);
+  EXPECT_EQ(support::TakeLogged("The main volume of Audio_Effect cannot be NaN: it stays 0.4"), 1);
+  EXPECT_EQ(support::TakeLogged("The volume of Actor cannot be NaN: it stays 0.3"), 1);
+  EXPECT_NEAR(Listen().left, 0.3, kLevelTolerance);
+}
+
 TEST_F(SoundManagerTest, BadRowsAreLostAndABadSoundIsTriedOnce) {
   BootWith(
       "x\t3\tsounds\tclick\n2\t1\tsounds\ttheme\n4\t7\tsounds\tclick\n5\t1\tnowhere\tclick\n6\t1\tsounds\tclick\n");
@@ -176,6 +196,7 @@ TEST_F(SoundManagerTest, ScriptsHearTheSwitchesAndMayPassAnything) {
     Engine.SceneObject.DestroyImmediate(sound:GetAudioObject("Audio_Event"))
     return heard .. sound:PlayAudio(1, nil) .. sound:PlayAudio(7, clip) .. sound:PlayAudioClip(4, clip, true))"),
             "9false");
+  EXPECT_EQ(support::TakeLogged("The volume of Audio_UI cannot be NaN"), 1);
   EXPECT_EQ(support::TakeLogged("[SoundManager] _AudioSources type7 is Null"), 1);
   EXPECT_EQ(support::TakeLogged("[SoundManager] _AudioSources typeEVENT is Null"), 1);
   Step(2);
