@@ -286,6 +286,20 @@ TEST_F(TypingTest, APasteIsLaidOutOnceHoweverLongAndWhereverItGoes) {
   }
 }
 
+TEST_F(TypingTest, KeysBetweenTextsOfOneFrameActWhereTheCaretThenIs) {
+  field.Activate();
+  InputFeed::Text("ab");
+  InputFeed::KeyDown(Key::Left);
+  InputFeed::Text("c");
+  InputFeed::KeyDown(Key::End);
+  InputFeed::Text("d");
+  InputFeed::KeyDown(Key::Backspace);
+  InputFeed::Text("e");
+  Step();
+  EXPECT_EQ(field.text(), "acbe");
+  EXPECT_EQ(changes, (std::vector<std::string>{"acbd", "acb", "acbe"}));
+}
+
 TEST_F(TypingTest, AFailingValidatorKeepsWhatItLetThrough) {
   field.Activate();
   Lua("field.onValidateInput = function(text, index, code) if code == 33 then error('no shouting') end return code end");
