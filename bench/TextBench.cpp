@@ -1,7 +1,12 @@
 #include "Marks.h"
 #include "RunningGame.h"
+#include "engine/base/Utf8.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/InputField.h"
 #include "ui/text/EmojiText.h"
+#include "ui/text/InputDelEmoji.h"
 
 namespace {
 
@@ -67,6 +72,56 @@ MARK(HostileChat) {
     worst = std::max(worst, bench::Ratio(say(10'000), say(1'000)) / 10);
   }
   bench::AtMost(state, "A chat text ten times as long: time for each character, worst of eight kinds", worst, 2.5);
+}
+
+/// A chat's input field, which keeps emoji out, and a text that mirrors it.
+struct ChatInput {
+  ChatInput() {
+    SceneObject& box = SceneObject::New().AddComponent<Canvas>().gameObject().NewChild("input");
+    field = box.AddComponent<InputField>();
+    field->rectTransform().setSizeDelta({400, 50});
+    field->setTextComponent(&box.NewChild("Text").AddComponent<Text>());
+    box.AddComponent<game::InputDelEmoji>().tex1 = &box.NewChild("Mirror").AddComponent<Text>();
+    game.Step();
+  }
+
+  /// The seconds of the frame that takes a paste of `text` into the empty field, handed over as a window does: in
+  /// pieces of whole characters that fit its events.
+  double Paste(std::string_view text) {
+    constexpr size_t kPieceBytes = 31;
+    field->setText("");
+    field->Activate();
+    game.Step();
+    std::string piece;
+    for (size_t next = 0; next < text.size();) {
+      const size_t from = next;
+      NextCharacter(text, next);
+      if (piece.size() + (next - from) > kPieceBytes) InputFeed::Text(std::exchange(piece, {}));
+      piece.append(text.substr(from, next - from));
+    }
+    InputFeed::Text(std::move(piece));
+    return bench::Seconds([&] { game.Step(); }, 1);
+  }
+
+  bench::RunningGame game;
+  Ref<InputField> field;
+};
+
+/// `bytes` of mixed text without emoji.
+std::string PastedText(size_t bytes) {
+  constexpr std::string_view kPiece = "paste 粘贴 ";
+  std::string text;
+  while (text.size() + kPiece.size() <= bytes) text += kPiece;
+  return text.append(bytes - text.size(), 'x');
+}
+
+MARK(PastedText) {
+  ChatInput input;
+  constexpr size_t kShort = 16 << 10;
+  constexpr size_t kLong = 256 << 10;
+  const double perByte = input.Paste(PastedText(kLong)) / kLong / (input.Paste(PastedText(kShort)) / kShort);
+  if (input.field->text().size() != kShort) return state.SkipWithError("the paste did not arrive whole");
+  bench::AtMost(state, "A paste 16 times as long into a chat's input field: time for each byte", perByte, 2);
 }
 
 }  // namespace

@@ -2232,7 +2232,7 @@ function Engine.Input.GetKeyUp(key) end
 ---@field caretPosition integer
 ---@field isFocused boolean read-only
 ---@field onValidateInput function?
----@field onValueChanged Engine.Event
+---@field onValueChanged Engine.Event Once for each text typed or pasted, however many characters it has, and for each other edit.
 ---@field onEndEdit Engine.Event
 Engine.InputField = {}
 

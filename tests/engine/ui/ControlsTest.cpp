@@ -1,4 +1,6 @@
 #include "ControlsFixture.h"
+#include "engine/base/Utf8.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
@@ -148,14 +150,164 @@ TEST_F(InputFieldTest, TheValidatorAndTheLimitFilterWhatIsTyped) {
          field:Activate())");
   Type("a-bc😀de");
   EXPECT_EQ(field.text(), "Abcd");
-  EXPECT_EQ(Lua<int>("return changes"), 4);
+  EXPECT_EQ(Lua<int>("return changes"), 1) << "once for the whole text";
   field.setText("abc😀");
   EXPECT_EQ(field.text(), "abc");
 
   Lua("field.text = '' field.onValueChanged:Add(function() field.gameObject:SetActive(false) end)");
   Type("xyz");
-  EXPECT_EQ(field.text(), "x");
+  EXPECT_EQ(field.text(), "xyz");
   EXPECT_FALSE(Input::textEntry());
+}
+
+/// Counts how often the field shows a new part of its text, each time after laying out the whole of it.
+struct CountedText : Text {
+  int shown = 0;
+
+  void setText(std::string_view text) override {
+    ++shown;
+    Text::setText(text);
+  }
+
+  static void Describe(meta::Class<CountedText, Text>&) {}
+};
+
+/// Types into the field with a validator that notes what it sees.
+class TypingTest : public InputFieldTest {
+ protected:
+  TypingTest() {
+    meta::Register<CountedText>();
+    field.setTextComponent(&field.textComponent()->gameObject().NewChild("counted").AddComponent<CountedText>());
+    field.onValueChanged.Add([this](const std::string& text) { changes.push_back(text); });
+  }
+
+  /// Drops '-' and a character that repeats the one before the caret, and turns 'a' into 'A' and 'q' into an emoji.
+  char32_t Validate(const std::string& text, int index, char32_t added) {
+    seen.push_back(fmt::format("{}|{}|{:x}", text, index, static_cast<uint32_t>(added)));
+    ownText = ownText && &text == &field.text();
+    const std::string_view before = Utf16Prefix(text, index);
+    if (added == '-' || (!before.empty() && static_cast<unsigned char>(before.back()) == added)) return 0;
+    return added == 'a' ? U'A' : added == 'q' ? U'😀' : added;
+  }
+
+  struct Outcome {
+    std::string text;
+    int caret;
+    std::vector<std::string> seen;
+  };
+
+  /// Starts from `before` with the caret at `caret`, and types `typed` in one event or a character a frame.
+  Outcome Run(const std::string& before, int caret, int limit, std::string_view typed, bool whole) {
+    field.onValidateInput = nullptr;
+    field.setCharacterLimit(limit);
+    field.setText(before);
+    field.Activate();
+    field.setCaretPosition(caret);
+    Step();
+    seen.clear();
+    changes.clear();
+    field.onValidateInput = [this](const std::string& text, int index, char32_t added) {
+      return Validate(text, index, added);
+    };
+    const int shownBefore = label().shown;
+    if (whole) {
+      Type(std::string(typed));
+      EXPECT_EQ(label().shown - shownBefore, field.text() == before ? 0 : 1) << typed;
+      EXPECT_EQ(changes, field.text() == before ? std::vector<std::string>{} : std::vector{field.text()}) << typed;
+    } else {
+      for (size_t next = 0, from = 0; next < typed.size(); from = next) {
+        NextCharacter(typed, next);
+        Type(std::string(typed.substr(from, next - from)));
+      }
+    }
+    Outcome outcome{field.text(), field.caretPosition(), seen};
+    field.Deactivate();
+    return outcome;
+  }
+
+  CountedText& label() { return static_cast<CountedText&>(*field.textComponent()); }
+
+  std::vector<std::string> seen;
+  std::vector<std::string> changes;
+  bool ownText = true;
+};
+
+TEST_F(TypingTest, ATextIsFilteredACharacterAtATimeAndShownOnce) {
+  const struct {
+    std::string before;
+    int caret;
+    int limit;
+    std::string typed;
+  } cases[] = {
+      {"", 0, 0, "a-bc😀de"},
+      {"左右", 1, 0, "中😀文-xx"},
+      {"ab", 1, 5, "😀xyz"},
+      {"abc", 3, 4, "😀x"},
+      {"", 0, 3, "q q"},
+      {"xy", 1, 0, "yyzz\n\t\x01é"},
+      {"", 0, 0, "\xff" "a\xc3"},
+      {"abc", 3, 3, "xyz"},
+      {"😀", 2, 0, "😀😀 😀"},
+  };
+  for (const auto& [before, caret, limit, typed] : cases) {
+    const Outcome whole = Run(before, caret, limit, typed, true);
+    const Outcome apart = Run(before, caret, limit, typed, false);
+    EXPECT_EQ(whole.text, apart.text) << typed;
+    EXPECT_EQ(whole.caret, apart.caret) << typed;
+    EXPECT_EQ(whole.seen, apart.seen) << typed;
+  }
+  EXPECT_EQ(Run("", 0, 0, "xxab-", true).text, "xAb");
+  EXPECT_EQ(Run("ab", 1, 5, "😀xyz", true).text, "a😀xb");
+  EXPECT_TRUE(ownText) << "the validator is handed the field's text, not a copy";
+}
+
+TEST_F(TypingTest, APasteIsLaidOutOnceHoweverLongAndWhereverItGoes) {
+  constexpr int kPieces = 2'000;
+  constexpr std::string_view kPiece = "粘a😀";
+  std::string paste;
+  for (int i = 0; i < kPieces; ++i) paste += kPiece;
+  const InputField::Validator keepAll = [](const std::string&, int, char32_t added) { return added; };
+  for (const auto& [caret, validator] : {std::pair{0, keepAll}, {2, keepAll}, {4, keepAll}, {2, nullptr}}) {
+    field.onValidateInput = validator;
+    field.setText("left");
+    field.Activate();
+    field.setCaretPosition(caret);
+    Step();
+    changes.clear();
+    const int shownBefore = label().shown;
+    // The window hands a long text over in pieces of whole characters, all in one frame.
+    for (int i = 0; i < kPieces; ++i) InputFeed::Text(std::string(kPiece));
+    Step();
+    EXPECT_EQ(label().shown - shownBefore, 1);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_TRUE(changes[0] == std::string("left").insert(caret, paste)) << "the paste arrives whole at the caret";
+    EXPECT_EQ(field.caretPosition(), caret + 4 * kPieces);
+    field.Deactivate();
+  }
+}
+
+TEST_F(TypingTest, KeysBetweenTextsOfOneFrameActWhereTheCaretThenIs) {
+  field.Activate();
+  InputFeed::Text("ab");
+  InputFeed::KeyDown(Key::Left);
+  InputFeed::Text("c");
+  InputFeed::KeyDown(Key::End);
+  InputFeed::Text("d");
+  InputFeed::KeyDown(Key::Backspace);
+  InputFeed::Text("e");
+  Step();
+  EXPECT_EQ(field.text(), "acbe");
+  EXPECT_EQ(changes, (std::vector<std::string>{"acbd", "acb", "acbe"}));
+}
+
+TEST_F(TypingTest, AFailingValidatorKeepsWhatItLetThrough) {
+  field.Activate();
+  Lua("field.onValidateInput = function(text, index, code) if code == 33 then error('no shouting') end return code end");
+  Type("ab!cd");
+  EXPECT_EQ(support::TakeLogged("no shouting"), 1);
+  EXPECT_EQ(field.text(), "ab");
+  EXPECT_EQ(label().text(), "ab");
+  EXPECT_EQ(changes, std::vector<std::string>{"ab"});
 }
 
 TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInside) {

@@ -1,6 +1,7 @@
 #include "core/CoreTest.h"
 #include "core/EngineNames.h"
 #include "core/tables/Localization.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Time.h"
 #include "support/Near.h"
@@ -190,6 +191,32 @@ TEST_F(TextEffectsTest, AnInputFieldDropsEmojiAndIsMirrored) {
   text->GetComponent<InputDelEmoji>()->ClearPatterns("");
   engine::InputFeed::Text("😀");
   EXPECT_THAT(Texts(1), ElementsAre("a汉➱😀"));
+}
+
+TEST_F(TextEffectsTest, APasteIntoAnInputFieldIsFilteredAsTypingIsAndMirroredOnce) {
+  Show("", R"({"type": "InputField", "characterLimit": 9}, {"type": "InputDelEmoji", "tex1": {"ref": ""}})");
+  auto& input = *text->GetComponent<engine::InputField>();
+  int mirrored = 0;
+  input.onValueChanged.Add([&](const std::string&) { ++mirrored; });
+  const auto paste = [&](std::string_view typed, bool whole) {
+    input.setText("左右");
+    input.Activate();
+    input.setCaretPosition(1);
+    Step();
+    mirrored = 0;
+    for (size_t next = 0, from = 0; next < typed.size(); from = next) {
+      if (!whole) engine::NextCharacter(typed, next);
+      next = whole ? typed.size() : next;
+      engine::InputFeed::Text(std::string(typed.substr(from, next - from)));
+      Step();
+    }
+    input.Deactivate();
+    return std::pair{text->text(), input.caretPosition()};
+  };
+  const std::string_view typed = "a😀汉✂b➰c➱😃defgh";
+  EXPECT_EQ(paste(typed, true), paste(typed, false));
+  EXPECT_EQ(paste(typed, true), std::pair(std::string("左a汉bc➱de右"), 8));
+  EXPECT_EQ(mirrored, 1);
 }
 
 }  // namespace

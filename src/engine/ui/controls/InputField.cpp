@@ -39,6 +39,7 @@ void InputField::setCharacterLimit(int limit) {
 }
 
 void InputField::setCaretPosition(int position) {
+  ++edits_;
   caret_ = Boundary(position);
   blinkStart_ = Time::unscaledTime();
   Show();
@@ -66,6 +67,7 @@ void InputField::Activate() {
 }
 
 void InputField::Deactivate() {
+  Settle();
   if (!std::exchange(focused_, false)) return;
   Input::setTextEntry(false);
   if (caretGraphic_) std::exchange(caretGraphic_, nullptr)->gameObject().Destroy();
@@ -95,9 +97,16 @@ void InputField::OnUpdateSelected(BaseEventData& event) {
   if (!focused_) return;
   event.used = true;
   if (!IsInteractable()) return Deactivate();
-  for (const Keystroke& stroke : Input::keystrokes()) {
-    if (focused_) Obey(stroke);
+  // What is typed in one frame is laid out and announced once, so that a paste costs what its length does.
+  try {
+    for (const Keystroke& stroke : Input::keystrokes()) {
+      if (focused_) Obey(stroke);
+    }
+  } catch (...) {
+    Settle();
+    throw;
   }
+  Settle();
 }
 
 void InputField::OnEnable() {
@@ -127,23 +136,51 @@ void InputField::Obey(const Keystroke& stroke) {
     case Key::End: return setCaretPosition(length());
     case Key::Return: return Deactivate();
     case Key::Escape: setText(textBeforeEdit_); return Deactivate();
-    default:
-      for (size_t offset = 0; offset < stroke.text.size() && focused_;) Type(NextCharacter(stroke.text, offset));
+    default: return Type(stroke.text);
   }
 }
 
-void InputField::Type(char32_t character) {
-  if (!IsPrintable(character)) return;
-  // The validator may replace itself, or the text.
-  if (const Validator validate = onValidateInput) character = validate(std::string(text_), caret_, character);
-  const bool fits = characterLimit_ == 0 || Utf16Length(text_) + Utf16Length(character) <= size_t(characterLimit_);
-  if (!IsPrintable(character) || !fits) return;
-  std::string typed;
-  AppendCharacter(typed, character);
-  Replace(caret_, caret_, typed);
+void InputField::Type(std::string_view typed) {
+  // The characters let through since the validator last saw the text, which wait to go in together.
+  std::string accepted;
+  const auto insert = [&] {
+    text_.insert(typing_.offset, accepted);
+    typing_.offset += accepted.size();
+    accepted.clear();
+  };
+  // The place and length hold from one piece of a paste to the next, until something else edits the text.
+  const auto place = [&] {
+    if (typing_.edits != edits_) typing_ = {OffsetOf(caret_), length(), edits_};
+  };
+  place();
+  for (size_t next = 0; next < typed.size() && focused_;) {
+    char32_t character = NextCharacter(typed, next);
+    if (!IsPrintable(character)) continue;
+    // The validator may replace itself, or change the text, the caret and the limit.
+    if (const Validator validate = onValidateInput) {
+      insert();
+      character = validate(text_, caret_, character);
+      place();
+    }
+    const int added = static_cast<int>(Utf16Length(character));
+    if (!IsPrintable(character) || (characterLimit_ > 0 && typing_.units + added > characterLimit_)) continue;
+    AppendCharacter(accepted, character);
+    caret_ += added;
+    typing_.units += added;
+    unsettled_ = true;
+  }
+  insert();
+}
+
+void InputField::Settle() {
+  if (!std::exchange(unsettled_, false)) return;
+  blinkStart_ = Time::unscaledTime();
+  Show();
+  onValueChanged(std::string(text_));
 }
 
 void InputField::Replace(int from, int to, std::string_view replacement) {
+  Settle();
   if (from == to && replacement.empty()) return;
   const int caret = from + static_cast<int>(Utf16Length(replacement));
   text_.replace(OffsetOf(from), OffsetOf(to) - OffsetOf(from), replacement);

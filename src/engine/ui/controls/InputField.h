@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@ struct Keystroke;
 class InputField : public Selectable, public PointerClickHandler, public UpdateSelectedHandler {
  public:
   /// Gets the text, the caret's place and a typed character's code point; gives the one to insert, or 0 for none.
+  /// It sees each character of a text in turn, with the characters before it already in the text.
   using Validator = std::function<char32_t(const std::string& text, int charIndex, char32_t added)>;
 
   Validator onValidateInput;
+  /// Once for each text typed or pasted, however many characters it has, and for each other edit.
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
 
@@ -61,7 +64,10 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
 
  private:
   void Obey(const Keystroke& stroke);
-  void Type(char32_t character);
+  /// Inserts what the validator and the limit let through at the caret, and leaves showing it to `Settle`.
+  void Type(std::string_view typed);
+  /// Shows and announces what was typed since the last time.
+  void Settle();
   /// Replaces the units from `from` up to `to`, and puts the caret behind the replacement.
   void Replace(int from, int to, std::string_view replacement);
   /// The nearest place between two characters at or before `position`, and the next one after it.
@@ -82,6 +88,14 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
   Ref<Graphic> caretGraphic_;
   bool focused_ = false;
   bool stale_ = false;
+  bool unsettled_ = false;   ///< Typed text is in `text_` that has not been shown or announced yet.
+  std::uint64_t edits_ = 1;  ///< Counts the changes of the text and caret other than typing.
+  /// Where typing goes on: the caret's byte offset and the text's length, as of `edits`.
+  struct Typing {
+    size_t offset = 0;
+    int units = 0;
+    std::uint64_t edits = 0;
+  } typing_;
   int caret_ = 0;
   int firstShown_ = 0;
   double blinkStart_ = 0;
