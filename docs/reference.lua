@@ -2708,7 +2708,7 @@ Engine.PolygonCollider2D = {}
 --- Numbers and texts by key that survive a restart and a kill: they lie in one file of the persistent folder, which is
 --- replaced at the end of every frame that changed them. A key holds one value; read as another kind it gives the
 --- fallback, which is zero or empty unless given. A damaged line of the file is left out with a warning, and the
---- damaged file is kept beside it, as "preferences.txt.damaged", before it is first replaced.
+--- damaged file is kept beside it, as "preferences.txt.damaged", when it is first replaced.
 ---@class Engine.Preferences
 Engine.Preferences = {}
 
@@ -2748,8 +2748,9 @@ function Engine.Preferences.DeleteKey(key) end
 
 function Engine.Preferences.DeleteAll() end
 
---- Writes the changes now. A failure is logged and keeps the changes for the next save: this call, the end of a
---- frame that changes something, or the end of the engine.
+--- Writes the changes now. A failure keeps them: while they are unsaved the frames try again about once a second of
+--- real time, changed or not, and the end of the engine once more. Only the first failure after a save that came
+--- through is logged.
 function Engine.Preferences.Save() end
 
 --- A rotation. Angles are in degrees, and a positive one turns clockwise when seen from the tip of its axis.

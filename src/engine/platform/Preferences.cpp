@@ -13,10 +13,14 @@
 #include "engine/meta/Class.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/FrameStep.h"
 
 namespace engine {
 namespace {
+
+/// How long a failing disk is left alone before the unsaved changes are tried again, in real seconds.
+constexpr double kRetryPause = 1;
 
 enum class Kind : char { Int = 'i', Float = 'f', Text = 's' };
 
@@ -140,18 +144,17 @@ class PreferenceStore {
 
   void Save() {
     if (!unsaved_) return;
-    changedSinceTry_ = false;
     std::ostringstream text;
     for (const auto& [key, entry] : entries_) {
       text << static_cast<char>(entry.first) << ' ' << std::quoted(key) << ' ' << std::quoted(entry.second) << '\n';
     }
-    unsaved_ = !Guarded([&] {
-      if (damaged_) {
-        files::Replace(path_ + ".damaged", *damaged_, path_ + ".damaged.tmp");
-        damaged_.reset();
-      }
-      files::Replace(path_, text.str(), path_ + ".tmp");
+    // The copy of a damaged file is a courtesy: that it cannot be written must not keep the values from the disk.
+    const bool keptDamaged = !damaged_ || Attempt([&] {
+      files::Replace(path_ + ".damaged", *damaged_, path_ + ".damaged.tmp");
+      damaged_.reset();
     });
+    unsaved_ = failing_ = !Attempt([&] { files::Replace(path_, text.str(), path_ + ".tmp"); });
+    if (keptDamaged && !failing_) failureLogged_ = false;
   }
 
  private:
@@ -172,10 +175,28 @@ class PreferenceStore {
     }
   }
 
-  void Changed() { unsaved_ = changedSinceTry_ = true; }
+  void Changed() { unsaved_ = true; }
 
+  /// Runs a write and tells whether it came through. Only the first failure after a complete save is logged.
+  template <class Write>
+  bool Attempt(Write&& write) {
+    try {
+      write();
+      return true;
+    } catch (const std::exception& error) {
+      if (!std::exchange(failureLogged_, true)) Log::Exception(error);
+      return false;
+    }
+  }
+
+  /// A change is written at the end of its frame; after a failure the store tries again at a steady pace, with or
+  /// without further changes, so that a disk that recovers gets them and one that does not is not tried every frame.
   void EndFrame() {
-    if (changedSinceTry_) Save();
+    if (!unsaved_) return;
+    const double now = Time::realtimeSinceStartup();
+    if (failing_ && now - lastTry_ < kRetryPause) return;
+    lastTry_ = now;
+    Save();
   }
 
   std::string path_;
@@ -184,8 +205,12 @@ class PreferenceStore {
   std::map<std::string, std::pair<Kind, std::string>> entries_;
   /// Set from a change until a write of the file comes through.
   bool unsaved_ = false;
-  /// A frame writes only after a change, so that a failing disk is not tried and logged in every frame.
-  bool changedSinceTry_ = false;
+  /// Whether the last write of the file failed.
+  bool failing_ = false;
+  /// Set from a failed write, which was logged, until a save writes everything.
+  bool failureLogged_ = false;
+  /// When a frame last tried to save, in real seconds since start-up.
+  double lastTry_ = 0;
   FrameStep step_{Phase::Present, [this] { EndFrame(); }};
 };
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ZipArchive.h"
 #include "engine/scene/FrameStep.h"
+#include "support/EngineTest.h"
 #include "support/Environment.h"
 #include "support/ExpectedLog.h"
 #include "support/TemporaryFolder.h"
@@ -202,17 +203,86 @@ TEST(Preferences, KeepAChangeThatCouldNotBeWrittenForTheNextSaveAndTheLast) {
   };
   Application::Configure({.data = folder.path()});
   Preferences::SetInt("a", 1);
-  EXPECT_EQ(failing([] { FrameStep::Run(Phase::Present); }), 1);
-  EXPECT_EQ(failing([] { FrameStep::Run(Phase::Present); }), 0) << "a frame tries again only after a change";
   EXPECT_EQ(failing(Preferences::Save), 1);
   Preferences::Save();
   EXPECT_THAT(files::Read(folder / "preferences.txt"), testing::Optional(HasSubstr(R"(i "a" "1")")));
 
   Preferences::SetInt("b", 2);
-  EXPECT_EQ(failing(Preferences::Save), 1);
+  EXPECT_EQ(failing(Preferences::Save), 1) << "a failure after a save that came through is logged again";
   EndServices();
   Application::Configure({.data = folder.path()});
   EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("b"), 3);
+}
+
+/// The store on a running engine, whose frames try to save on the manual clock.
+class PreferencesOnADisk : public support::EngineTest {
+ protected:
+  PreferencesOnADisk() {
+    std::filesystem::create_directories(file());
+    std::filesystem::remove(file());
+  }
+
+  std::string file() const { return folder() / "data/preferences.txt"; }
+  /// What a kill would leave.
+  std::string OnDisk() const { return files::Read(file()).value_or(""); }
+  /// A folder where a new file is made stops even a writer who may write anywhere.
+  void Block(const std::string& path, bool on) {
+    on ? std::filesystem::create_directory(path) : std::filesystem::remove(path);
+  }
+  /// The frames, up to `most`, until the file holds `entry`.
+  int FramesUntilSaved(std::string_view entry, int most) {
+    for (int frames = 1; frames <= most; ++frames) {
+      Step();
+      if (OnDisk().find(entry) != std::string::npos) return frames;
+    }
+    return most + 1;
+  }
+};
+
+TEST_F(PreferencesOnADisk, AFailingDiskIsTriedAboutOnceASecondAndLoggedOnceUntilASaveComesThrough) {
+  const int second = static_cast<int>(std::lround(1 / kStep));
+  Block(file() + ".tmp", true);
+  Preferences::SetInt("a", 1);
+  Step();
+  EXPECT_EQ(support::TakeLogged("preferences.txt.tmp"), 1);
+  Block(file() + ".tmp", false);
+  EXPECT_THAT(FramesUntilSaved(R"(i "a" "1")", 2 * second),
+              testing::AllOf(testing::Ge(second - 1), testing::Le(second + 1)))
+      << "a recovered disk gets the change in about a second, with no further change";
+
+  Block(file() + ".tmp", true);
+  for (int frame = 1; frame <= 100; ++frame) {
+    Preferences::SetInt("frame", frame);
+    Step();
+  }
+  EXPECT_EQ(support::TakeLogged("preferences.txt.tmp"), 1) << "one line for a disk that keeps failing";
+  Block(file() + ".tmp", false);
+  Preferences::SetInt("frame", 101);
+  EXPECT_THAT(FramesUntilSaved(R"(i "frame" "101")", 2 * second),
+              testing::AllOf(testing::Ge(2), testing::Le(second + 1)))
+      << "the pace holds while changes go on";
+
+  Block(file() + ".tmp", true);
+  Preferences::SetInt("b", 2);
+  Step();
+  EXPECT_EQ(support::TakeLogged("preferences.txt.tmp"), 1) << "a failure after a save that came through";
+  Block(file() + ".tmp", false);
+}
+
+TEST_F(PreferencesOnADisk, ADamagedCopyThatCannotBeWrittenLetsTheValuesBeWritten) {
+  files::Write(file(), "i \"a\" \"1\"\nof no kind\n");
+  Block(file() + ".damaged.tmp", true);
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+  EXPECT_EQ(support::TakeLogged("damaged at line 2"), 1);
+  Preferences::SetInt("b", 2);
+  Step();
+  EXPECT_EQ(support::TakeLogged("preferences.txt.damaged.tmp"), 1);
+  EXPECT_EQ(OnDisk(), "i \"a\" \"1\"\ni \"b\" \"2\"\n");
+
+  Block(file() + ".damaged.tmp", false);
+  Preferences::SetInt("c", 3);
+  Step();
+  EXPECT_EQ(files::Read(file() + ".damaged"), "i \"a\" \"1\"\nof no kind\n") << "the copy is written once it can be";
 }
 
 }  // namespace
