@@ -691,8 +691,9 @@ function ClientFramework.SceneObjectPool.New(poolName, poolObjectPrefab, initCou
 ---@return Engine.SceneObject?
 function ClientFramework.SceneObjectPool:NextAvailableObject() end
 
---- `pool` must be this pool's name. Without `setParent` the object waits where it is.
----@param pool string `pool` must be this pool's name.
+--- `pool` must be this pool's name, and `po` no template: neither an asset nor the object that this pool copies.
+--- Without `setParent` the object waits where it is.
+---@param pool string `pool` must be this pool's name, and `po` no template: neither an asset nor the object that this pool copies.
 ---@param po Engine.SceneObject
 ---@param setParent boolean
 function ClientFramework.SceneObjectPool:ReturnObjectToPool(pool, po, setParent) end

@@ -59,7 +59,11 @@ engine::Ref<SceneObject> SceneObjectPool::NextAvailableObject() {
 
 void SceneObjectPool::ReturnObjectToPool(std::string_view pool, SceneObject& po, bool setParent) {
   if (pool != poolName) return engine::Log::Error("Trying to add object to incorrect pool {} ", poolName);
-  if (po.isTemplate()) throw engine::Error("\"{}\" is a template, not a copy", po.name);
+  // Taking in what copies are made from would make every later copy inactive, and hand out the original itself.
+  if (po.isTemplate() || &po == poolObjectPrefab.get()) {
+    return engine::Log::Warning("\"{}\" is a template, not a copy, and is not taken into the pool {}", po.name,
+                                poolName);
+  }
   AddObjectToPool(po, setParent);
 }
 

@@ -28,7 +28,8 @@ class SceneObjectPool : public engine::Object {
 
   /// An activated copy; null when the pool is empty and does not grow.
   engine::Ref<engine::SceneObject> NextAvailableObject();
-  /// `pool` must be this pool's name. Without `setParent` the object waits where it is.
+  /// `pool` must be this pool's name, and `po` no template: neither an asset nor the object that this pool copies.
+  /// Without `setParent` the object waits where it is.
   void ReturnObjectToPool(std::string_view pool, engine::SceneObject& po, bool setParent);
   /// Destroys the waiting copies.
   void Release();

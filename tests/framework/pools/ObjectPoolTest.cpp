@@ -9,7 +9,7 @@ using support::TakeLogged;
 class ObjectPoolTest : public support::GameTest {
  protected:
   void SetUp() override {
-    Boot();
+    Boot({{"assets/things/Gem.prefab", R"({"name": "Gem"})"}});
     Lua("pools = ClientFramework.ObjectPoolManager.Ins; coin = Engine.SceneObject.New('Coin')");
   }
 };
@@ -49,6 +49,34 @@ TEST_F(ObjectPoolTest, MisuseIsLoggedAndChangesNothing) {
     EXPECT_EQ(TakeLogged(line), 1) << script;
   }
   EXPECT_TRUE(Lua<bool>("return coin.activeSelf"));
+}
+
+TEST_F(ObjectPoolTest, APoolTakesBackCopiesAndNoTemplate) {
+  Lua(R"(
+    asset = ClientFramework.ResourceManager.Ins:LoadPrefab('things', 'Gem')
+    pools:CreatePool('coins', 1, 1, 4, coin)
+    root = Engine.SceneObject.Find('BootObj/ObjectPoolManager/ObjectPool').transform)");
+  const struct {
+    const char* object;
+    bool taken;
+  } cases[] = {
+      {"asset", false},
+      {"coin", false},
+      {"Engine.SceneObject.New('Stranger')", true},
+      {"pools:Get('coins')", true},
+  };
+  for (const auto& [object, taken] : cases) {
+    SCOPED_TRACE(object);
+    Lua(
+        fmt::format("given = {}; if given ~= asset then given.transform:SetParent(nil) end; "
+                    "pools:Release('coins', given, true)",
+                    object));
+    EXPECT_EQ(TakeLogged("is not taken"), taken ? 0 : 1);
+    EXPECT_EQ(Lua<bool>("return not given.activeSelf and given.transform.parent == root"), taken);
+    EXPECT_EQ(Lua<bool>("return pools:Get('coins') == given"), taken);
+  }
+  EXPECT_TRUE(Lua<bool>("return coin.activeSelf and coin.transform.parent == nil and asset.activeSelf"));
+  EXPECT_TRUE(Lua<bool>("return pools:Get('coins').activeSelf")) << "copies made later are active";
 }
 
 TEST_F(ObjectPoolTest, ScriptsMakePoolsUnderARootOfTheirOwn) {
