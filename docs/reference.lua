@@ -1017,7 +1017,8 @@ function ClientFramework.Util.EncodeBase64(message) end
 ---@return string
 function ClientFramework.Util.DecodeBase64(message) end
 
---- The cipher travels as Base64; see `rsa` for the keys.
+--- The cipher travels as Base64. A key is an `RSAKeyValue` element; one that fails the cryptography library's checks
+--- (a public exponent of 0, 1 or an even one, private numbers that disagree) is an error that names the check.
 ---@param str string
 ---@param publicKey string
 ---@return string

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/Service.h"
 #include "framework/util/Base64.h"
 
 namespace game::rsa {
@@ -55,6 +56,20 @@ Owned<BIGNUM> ReadNumber(pugi::xml_node key, const char* element) {
   return {BN_bin2bn(Unsigned(bytes), static_cast<int>(bytes.size()), nullptr), BN_clear_free};
 }
 
+/// The private key that last passed the pair check.
+struct CheckedPair {
+  std::string xml;
+};
+
+/// Runs one of the library's checks of a key, whose failure names the check and its reason.
+void Validate(const Owned<EVP_PKEY>& key, int (*check)(EVP_PKEY_CTX*), std::string_view name) {
+  const Owned<EVP_PKEY_CTX> context(EVP_PKEY_CTX_new(key.get(), nullptr), EVP_PKEY_CTX_free);
+  if (context && check(context.get()) == 1) return;
+  const char* reason = ERR_reason_error_string(ERR_peek_error());
+  ERR_clear_error();
+  throw engine::Error("RSA: the key fails the {} check: {}", name, reason ? reason : "no reason given");
+}
+
 Owned<EVP_PKEY> ReadKey(std::string_view xml, std::span<const KeyNumber> wanted) {
   pugi::xml_document document;
   const pugi::xml_node element =
@@ -72,7 +87,16 @@ Owned<EVP_PKEY> ReadKey(std::string_view xml, std::span<const KeyNumber> wanted)
   EVP_PKEY* key = nullptr;
   Check(EVP_PKEY_fromdata_init(context.get()));
   Check(EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_KEYPAIR, parameters.get()));
-  return {key, EVP_PKEY_free};
+  Owned<EVP_PKEY> read(key, EVP_PKEY_free);
+  // An exponent of 0 or 1 makes a cipher that hides nothing, and private numbers that disagree decrypt nothing.
+  Validate(read, EVP_PKEY_public_check, "public key");
+  // The pair check tests the primes, which takes tens of milliseconds; a game decrypts with one key again and again.
+  std::string& lastPair = engine::Service<CheckedPair>().xml;
+  if (wanted.size() > kPublicNumbers && lastPair != xml) {
+    Validate(read, EVP_PKEY_pairwise_check, "key pair");
+    lastPair = xml;
+  }
+  return read;
 }
 
 std::string Apply(decltype(EVP_PKEY_encrypt_init)* begin, decltype(EVP_PKEY_encrypt)* operation,

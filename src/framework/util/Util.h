@@ -117,7 +117,8 @@ class Util {
   static std::string Md5file(const std::string& file);
   static std::string EncodeBase64(std::string_view message);
   static std::string DecodeBase64(std::string_view message);
-  /// The cipher travels as Base64; see `rsa` for the keys.
+  /// The cipher travels as Base64. A key is an `RSAKeyValue` element; one that fails the cryptography library's checks
+  /// (a public exponent of 0, 1 or an even one, private numbers that disagree) is an error that names the check.
   static std::string RSAEncrypt(std::string_view str, std::string_view publicKey);
   static std::string RSADecrypt(std::string_view str, std::string_view privateKey);
   /// Gzip, then Base64.

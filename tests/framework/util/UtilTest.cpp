@@ -148,6 +148,32 @@ TEST_F(UtilTest, RsaAgreesWithOpenSsl) {
   EXPECT_THROW(Util::RSAEncrypt("x", "<RSAKeyValue>"), engine::Error);
   EXPECT_THROW(Util::RSADecrypt(cipher, publicKey), engine::Error);
   EXPECT_THROW(Util::RSADecrypt(base64::Encode(std::string(128, '\xFF')), privateKey), engine::Error);
+
+  // A key whose numbers the checks refuse, made from the good one.
+  const auto with = [](std::string key, const std::string& element, std::string_view number) {
+    const size_t begin = key.find("<" + element + ">") + element.size() + 2;
+    return key.replace(begin, key.find("</" + element + ">") - begin, base64::Encode(number));
+  };
+  const struct {
+    std::string call;
+    std::string_view error;
+  } refused[] = {
+      {"RSAEncrypt('x', key)", "public key check: pub exponent out of range"},
+      {"RSADecrypt(cipher, key)", "public key check: pub exponent out of range"},
+  };
+  for (const std::string_view exponent : {"\0"sv, "\1"sv, "\1\0\0"sv}) {
+    SetGlobal("cipher", cipher);
+    for (const auto& [call, error] : refused) {
+      SetGlobal("key", with(call.starts_with("RSAEncrypt") ? publicKey : privateKey, "Exponent", exponent));
+      EXPECT_THAT(LuaError(call), HasSubstr(error)) << call << " with an exponent of " << exponent.size() << " bytes";
+    }
+  }
+  for (const auto& [element, number] : {std::pair{"P", "\1"sv}, {"D", "\0"sv}, {"InverseQ", "\2"sv}}) {
+    SetGlobal("key", with(privateKey, element, number));
+    EXPECT_THAT(LuaError("RSADecrypt(cipher, key)"),
+                HasSubstr("Util.RSADecrypt: RSA: the key fails the key pair check"))
+        << element;
+  }
 }
 
 TEST_F(UtilTest, CompressionAgreesWithGzip) {
