@@ -1,5 +1,6 @@
 #include "framework/util/Gzip.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
@@ -22,8 +23,16 @@ z_stream StreamOver(std::string_view input) {
   return {.next_in = reinterpret_cast<const Bytef*>(input.data()), .avail_in = static_cast<uInt>(input.size())};
 }
 
+/// Appends to `output` without letting it hold or reserve more than `most` bytes; throws rather than pass that.
+void Append(std::string& output, std::string_view bytes, size_t most) {
+  if (bytes.size() > most - output.size()) throw engine::Error("gzip: the stream holds over {} bytes", most);
+  const size_t needed = output.size() + bytes.size();
+  if (needed > output.capacity()) output.reserve(std::min(std::max(needed, 2 * output.capacity()), most));
+  output.append(bytes);
+}
+
 /// Runs one step of `coder`, appends what it gave to `output` and tells whether the member has ended.
-bool Step(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string& output) {
+bool Step(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string& output, size_t most) {
   std::array<char, 32768> chunk;
   stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
   stream.avail_out = chunk.size();
@@ -31,7 +40,7 @@ bool Step(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string
   if (result == Z_BUF_ERROR) throw engine::Error("gzip: the stream is cut short");
   if (result != Z_OK && result != Z_STREAM_END)
     throw engine::Error("gzip: {}", stream.msg ? stream.msg : zError(result));
-  output.append(chunk.data(), chunk.size() - stream.avail_out);
+  Append(output, std::string_view(chunk.data(), chunk.size() - stream.avail_out), most);
   return result == Z_STREAM_END;
 }
 
@@ -42,20 +51,23 @@ std::string Compress(std::string_view bytes) {
   deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
   const StreamEnd end(&stream, deflateEnd);
   std::string packed;
-  while (!Step(deflate, stream, Z_FINISH, packed)) continue;
+  while (!Step(deflate, stream, Z_FINISH, packed, packed.max_size())) continue;
   return packed;
 }
 
-std::string Decompress(std::string_view packed) {
+void Decompress(std::string_view packed, size_t most, std::string& bytes) {
   z_stream stream = StreamOver(packed);
   inflateInit2(&stream, kGzipWindowBits);
   const StreamEnd end(&stream, inflateEnd);
-  std::string bytes;
   for (bool memberEnded = true; !memberEnded || stream.avail_in > 0;) {
     if (memberEnded) inflateReset(&stream);
-    memberEnded = Step(inflate, stream, Z_NO_FLUSH, bytes);
-    if (bytes.size() > kMaxUnpackedSize) throw engine::Error("gzip: the stream holds over {} bytes", kMaxUnpackedSize);
+    memberEnded = Step(inflate, stream, Z_NO_FLUSH, bytes, most);
   }
+}
+
+std::string Decompress(std::string_view packed) {
+  std::string bytes;
+  Decompress(packed, kMaxUnpackedSize, bytes);
   return bytes;
 }
 

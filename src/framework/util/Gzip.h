@@ -14,5 +14,8 @@ std::string Compress(std::string_view bytes);
 
 /// Unpacks all members of the stream; throws when it is corrupt, cut short or unpacks to too much.
 std::string Decompress(std::string_view packed);
+/// Unpacks into `bytes`, which never holds nor reserves more than `most` bytes: a stream that would unpack to more
+/// fails as it reaches that.
+void Decompress(std::string_view packed, size_t most, std::string& bytes);
 
 }  // namespace game::gzip

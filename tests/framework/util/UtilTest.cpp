@@ -2,6 +2,7 @@
 
 #include "engine/platform/Time.h"
 #include "framework/util/Base64.h"
+#include "framework/util/Gzip.h"
 #include "framework/util/Util.h"
 #include "support/GameTest.h"
 
@@ -189,6 +190,38 @@ TEST_F(UtilTest, CompressionAgreesWithGzip) {
   }
   EXPECT_THROW(Util::Decompress("?"), engine::Error);
   EXPECT_EQ(support::TakeLogged("Decompress---->>>>?"), 1);
+}
+
+TEST_F(UtilTest, UnpackingStopsAtItsCapBeforeTheOutputPassesIt) {
+  constexpr size_t kMost = size_t{1} << 20;
+  const struct {
+    std::string packed;
+    bool fits;
+  } cases[] = {
+      {gzip::Compress(std::string(kMost, 'x')), true},
+      {gzip::Compress(std::string(kMost + 1, 'x')), false},
+      {gzip::Compress(std::string(kMost / 2, 'x')) + gzip::Compress(std::string(kMost / 2 + 1, 'y')), false},
+      {gzip::Compress(std::string(16 * kMost, '\0')), false},
+  };
+  for (const auto& [packed, fits] : cases) {
+    std::string bytes;
+    if (fits) {
+      gzip::Decompress(packed, kMost, bytes);
+      EXPECT_EQ(bytes.size(), kMost);
+    } else {
+      EXPECT_THAT([&] { gzip::Decompress(packed, kMost, bytes); },
+                  testing::ThrowsMessage<engine::Error>(HasSubstr("holds over 1048576 bytes")));
+    }
+    EXPECT_LE(bytes.capacity(), kMost) << "what the output reserved";
+  }
+
+  // Members of a megabyte each, which together unpack to a megabyte more than the public cap.
+  const std::string member = gzip::Compress(std::string(kMost, '\0'));
+  std::string packed;
+  for (size_t unpacked = 0; unpacked <= gzip::kMaxUnpackedSize; unpacked += kMost) packed += member;
+  const std::string bomb = base64::Encode(packed);
+  SetGlobal("bomb", bomb);
+  EXPECT_THAT(LuaError("Decompress(bomb)"), HasSubstr("Util.Decompress: gzip: the stream holds over 268435456 bytes"));
 }
 
 TEST_F(UtilTest, FileTextFollowsItsByteOrderMark) {
