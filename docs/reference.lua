@@ -20,10 +20,12 @@ function coroutine.start(fn, ...) end
 --- The coroutine is not resumed again.
 ---@param thread thread?
 function coroutine.stop(thread) end
---- Inside a coroutine: resumes it after `seconds`, none when left out.
+--- Inside a coroutine: resumes it after `seconds` of game time, none when left out or below 0; NaN is an error, as for
+--- every delay.
 ---@param seconds number?
 function coroutine.wait(seconds) end
---- Inside a coroutine: resumes it after `frames` frames, one when left out.
+--- Inside a coroutine: resumes it after `frames` frames, one when left out or below 1; a number that is no integer
+--- is an error.
 ---@param frames integer?
 function coroutine.step(frames) end
 --- Inside a coroutine: resumes it at the end of the frame, after drawing.
@@ -311,12 +313,12 @@ function ClientFramework.GameManager:StartGame() end
 --- Adds a beat that calls "GameApp.Logic" after two seconds and then every second.
 function ClientFramework.GameManager:StartGameLogic() end
 
---- Scales the time of the base systems, and only theirs.
+--- Scales the time of the base systems, and only theirs: from 0 to 100, as every time scale.
 ---@param timeScale number
 function ClientFramework.GameManager:SetTimeScale(timeScale) end
 
---- Takes `delayExecute` and calls it with `param` after `delay` seconds of game time. A call with a name replaces
---- a waiting one of that name.
+--- Takes `delayExecute` and calls it with `param` after `delay` seconds of game time: none below 0, and NaN is an
+--- error, as for every delay. A call with a name replaces a waiting one of that name.
 ---@param delay number
 ---@param param any
 ---@param name string?
@@ -817,7 +819,7 @@ function ClientFramework.ThreadManager:AddEvent(ev, func) end
 ---@field Interval number In seconds; takes effect at the next `StartTimer`.
 ClientFramework.TimerManager = {}
 
---- Runs with the next frame and then every `value` seconds.
+--- Runs with the next frame and then every `value` seconds; NaN is an error, as for every delay.
 ---@param value number
 function ClientFramework.TimerManager:StartTimer(value) end
 
@@ -3392,6 +3394,7 @@ function Engine.Sequence:Append(step) end
 ---@return Engine.Sequence
 function Engine.Sequence:Join(step) end
 
+--- A pause of `seconds` after everything so far: none below 0, and NaN is an error, as for every delay.
 ---@param seconds number
 ---@return Engine.Sequence
 function Engine.Sequence:AppendInterval(seconds) end
@@ -3552,7 +3555,7 @@ function Engine.Texture:SetPixel(x, y, color) end
 ---@field time number static, read-only The sum of `deltaTime` up to and including this frame.
 ---@field unscaledTime number static, read-only
 ---@field realtimeSinceStartup number static, read-only Moves within a frame too, unless the clock is manual.
----@field timeScale number static
+---@field timeScale number static From 0 to 100, as every time scale: any other, NaN among them, is an error. A change takes effect with the next frame.
 ---@field fixedDeltaTime number static The game time between fixed steps, 0.02 at first.
 Engine.Time = {}
 
@@ -3816,7 +3819,7 @@ function Engine.Tween:SetEase(ease) end
 ---@return Engine.Tween
 function Engine.Tween:SetLoops(loops, type) end
 
---- Seconds to wait before the first cycle.
+--- Seconds to wait before the first cycle: none below 0, and NaN is an error, as for every delay.
 ---@param seconds number
 ---@return Engine.Tween
 function Engine.Tween:SetDelay(seconds) end
@@ -4280,11 +4283,13 @@ Game.Battle.Mgr.BattleMgr = {}
 ---@param deltaTime number
 function Game.Battle.Mgr.BattleMgr:Tick(deltaTime) end
 
---- Both reach the timelines, the actors' clocks and clips, and the heroes' effects.
+--- Both reach the timelines, the actors' clocks and clips, and the heroes' effects. A scale is from 0 to 100, as
+--- every time scale.
 ---@param timeScale number
 function Game.Battle.Mgr.BattleMgr:SetTimeScale(timeScale) end
 
---- Both reach the timelines, the actors' clocks and clips, and the heroes' effects.
+--- Both reach the timelines, the actors' clocks and clips, and the heroes' effects. A scale is from 0 to 100, as
+--- every time scale.
 ---@param timeScale number
 function Game.Battle.Mgr.BattleMgr:SetTimeScaleNoLast(timeScale) end
 
@@ -5072,6 +5077,7 @@ function Game.Logic.GameObjMgr:AddActor(handle) end
 ---@param delta integer
 function Game.Logic.GameObjMgr:UpdateLogic(delta) end
 
+--- Every hero's clips and effects take this speed: from 0 to 100, as every time scale.
 ---@param speed number
 function Game.Logic.GameObjMgr:SetTimeScale(speed) end
 

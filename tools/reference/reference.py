@@ -43,10 +43,12 @@ function coroutine.start(fn, ...) end
 --- The coroutine is not resumed again.
 ---@param thread thread?
 function coroutine.stop(thread) end
---- Inside a coroutine: resumes it after `seconds`, none when left out.
+--- Inside a coroutine: resumes it after `seconds` of game time, none when left out or below 0; NaN is an error, as for
+--- every delay.
 ---@param seconds number?
 function coroutine.wait(seconds) end
---- Inside a coroutine: resumes it after `frames` frames, one when left out.
+--- Inside a coroutine: resumes it after `frames` frames, one when left out or below 1; a number that is no integer
+--- is an error.
 ---@param frames integer?
 function coroutine.step(frames) end
 --- Inside a coroutine: resumes it at the end of the frame, after drawing.

@@ -1,6 +1,7 @@
 #include "engine/lua/Services.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Time.h"
 
 namespace lua {
 namespace {
@@ -103,7 +104,10 @@ local function wait(name, after, amount)
     if asleep and tickets[thread] == ticket and not stopped[thread] and status(thread) == "suspended" then run(thread) end
   end)
   -- The script called the wait, not the service behind it.
-  if not ok then error(name .. ": " .. (tostring(message):match("argument 1: (.*)$") or tostring(message)), 3) end
+  if not ok then
+    message = tostring(message)
+    error(name .. ": " .. (message:match("argument 1: (.*)$") or message:match("^[%w_.]+: (.*)$") or message), 3)
+  end
   if woken then return end
   tickets[thread], asleep = ticket, true
   yield()
@@ -143,7 +147,9 @@ void Services::Describe(meta::Class<Services, Object>& c) {
   });
   c.Method("Quit", [](Self) { engine::Application::Quit(); });
   c.Method("IsServing", [](Self self) { return static_cast<bool>(self.script_); });
-  c.Method("AfterSeconds", [](Self self, double time, Function wake) { self.After(engine::Seconds{time}, 1, wake); });
+  c.Method("AfterSeconds", [](Self self, double time, Function wake) {
+    self.After(engine::Seconds{engine::Time::CheckedDelay(time)}, 1, wake);
+  });
   c.Method("AfterFrames", [](Self self, int frames, Function wake) { self.After(engine::NextFrame{}, frames, wake); });
   c.Method("AfterDrawing",
            [](Self self, int frames, Function wake) { self.After(engine::EndOfFrame{}, frames, wake); });

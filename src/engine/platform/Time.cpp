@@ -1,6 +1,7 @@
 #include "engine/platform/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Service.h"
 #include "engine/meta/Class.h"
@@ -61,10 +62,19 @@ system_clock::time_point Time::utcNow() {
 
 void Time::setUtcNow(system_clock::time_point now) { TheClock().utcAtStart = now - SinceStart(); }
 
-void Time::setTimeScale(float scale) {
-  if (!(scale >= 0 && scale <= kHighestScale)) throw Error("the time scale must be from 0 to {}", kHighestScale);
-  TheClock().scale = scale;
+float Time::CheckedScale(float scale) {
+  if (!(scale >= 0 && scale <= kHighestScale)) {
+    throw Error("the time scale must be from 0 to {}, not {}", kHighestScale, scale);
+  }
+  return scale;
 }
+
+double Time::CheckedDelay(double seconds) {
+  if (std::isnan(seconds)) throw Error("a delay must be a number of seconds, not {}", seconds);
+  return std::max(0.0, seconds);
+}
+
+void Time::setTimeScale(float scale) { TheClock().scale = CheckedScale(scale); }
 
 void Time::setFixedDeltaTime(float seconds) {
   if (!(seconds >= kShortestFixedStep)) throw Error("a fixed step must be at least {} s", kShortestFixedStep);

@@ -24,9 +24,16 @@ class Time {
   static double realtimeSinceStartup();
   static std::chrono::system_clock::time_point utcNow();
 
+  /// From 0 to 100, as every time scale: any other, NaN among them, is an error. A change takes effect with the next
+  /// frame.
   static float timeScale();
-  /// From 0 to 100; takes effect with the next frame.
   static void setTimeScale(float scale);
+
+  // The rules that every setter of a time scale or of a delay follows, so that scripts meet one of each.
+  /// A time scale: throws unless it is from 0 to 100.
+  static float CheckedScale(float scale);
+  /// A delay in seconds: throws for NaN, and gives 0 for one below that.
+  static double CheckedDelay(double seconds);
   /// The game time between fixed steps, 0.02 at first.
   static float fixedDeltaTime();
   static void setFixedDeltaTime(float seconds);

@@ -1,5 +1,7 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/platform/Time.h"
+
 namespace engine {
 
 Sequence& Sequence::Start() {
@@ -14,7 +16,7 @@ Sequence& Sequence::Join(Tween& step) { return Insert(step, lastBegin_); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
   lastBegin_ = length_;
-  length_ += SaneSeconds(seconds);
+  length_ += SaneSeconds(static_cast<float>(Time::CheckedDelay(seconds)));
   return *this;
 }
 

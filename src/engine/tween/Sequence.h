@@ -20,6 +20,7 @@ class Sequence final : public Tween {
   Sequence& Append(Tween& step);
   /// Like `Append`, but the step begins together with the one before.
   Sequence& Join(Tween& step);
+  /// A pause of `seconds` after everything so far: none below 0, and NaN is an error, as for every delay.
   Sequence& AppendInterval(float seconds);
 
   static void Describe(meta::Class<Sequence, Tween>& c);

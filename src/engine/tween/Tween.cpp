@@ -66,7 +66,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  delay_ = SaneSeconds(seconds);
+  delay_ = SaneSeconds(static_cast<float>(Time::CheckedDelay(seconds)));
   return *this;
 }
 

@@ -27,7 +27,7 @@ class Tween : public Object {
   Tween& SetEase(Ease ease);
   /// The number of cycles: 0 counts as 1, and a negative number is endless.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-  /// Seconds to wait before the first cycle.
+  /// Seconds to wait before the first cycle: none below 0, and NaN is an error, as for every delay.
   Tween& SetDelay(float seconds);
   /// Any number of tweens may share an id.
   Tween& SetId(int id);

@@ -127,7 +127,10 @@ void GameManager::StartGameLogic() {
   logicBeats_.push_back(InvokeRepeating([] { LuaFun::GameLogic().Call(); }, kFirstLogicBeatSeconds, kLogicBeatSeconds));
 }
 
+void GameManager::SetTimeScale(float timeScale) { _TimeScale = engine::Time::CheckedScale(timeScale); }
+
 void GameManager::StartGameInvoke(float delay, lua::Value param, const std::optional<std::string>& name) {
+  engine::Time::CheckedDelay(delay);
   LuaExecute callback = std::exchange(delayExecute, nullptr);
   if (!callback) return;
   const std::string key = name.value_or("");

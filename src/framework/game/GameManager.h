@@ -39,12 +39,12 @@ class GameManager : public MonoSingleton<GameManager> {
   /// Adds a beat that calls "GameApp.Logic" after two seconds and then every second.
   void StartGameLogic();
 
-  /// Scales the time of the base systems, and only theirs.
-  void SetTimeScale(float timeScale) { _TimeScale = timeScale; }
+  /// Scales the time of the base systems, and only theirs: from 0 to 100, as every time scale.
+  void SetTimeScale(float timeScale);
   float timeScale() const { return _TimeScale; }
 
-  /// Takes `delayExecute` and calls it with `param` after `delay` seconds of game time. A call with a name replaces
-  /// a waiting one of that name.
+  /// Takes `delayExecute` and calls it with `param` after `delay` seconds of game time: none below 0, and NaN is an
+  /// error, as for every delay. A call with a name replaces a waiting one of that name.
   void StartGameInvoke(float delay, lua::Value param, const std::optional<std::string>& name);
   void StopGameInvoke(const std::string& name);
 

@@ -4,6 +4,7 @@
 
 #include "core/log/DebugLog.h"
 #include "core/settings/AppConst.h"
+#include "engine/platform/Time.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void TimerManager::OnDestroy() {
 }
 
 void TimerManager::StartTimer(float value) {
+  engine::Time::CheckedDelay(value);
   StopTimer();
   Interval = value;
   repeating_ = InvokeRepeating([this] { Run(); }, 0, value);

@@ -44,7 +44,7 @@ class TimerManager : public MonoSingleton<TimerManager> {
   void Init() override;
   void UnInit() override;
 
-  /// Runs with the next frame and then every `value` seconds.
+  /// Runs with the next frame and then every `value` seconds; NaN is an error, as for every delay.
   void StartTimer(float value);
   void StopTimer() { StopRoutine(repeating_); }
 

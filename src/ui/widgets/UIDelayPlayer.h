@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Time.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -14,7 +15,8 @@ class UIDelayPlayer : public engine::Component {
   /// Makes the next frame start over.
   bool reset = false;
 
-  void SetTimeScale(float timeScale) { TimeScale = timeScale; }
+  /// From 0 to 100, as every time scale.
+  void SetTimeScale(float timeScale) { TimeScale = engine::Time::CheckedScale(timeScale); }
 
   void OnEnable() override { StartOver(); }
   void Update() override;

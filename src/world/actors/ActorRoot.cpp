@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/Animation.h"
+#include "engine/platform/Time.h"
 #include "framework/util/Util.h"
 #include "world/actors/ActorBehaviour.h"
 #include "world/actors/AnimaComponent.h"
@@ -77,6 +78,7 @@ void ActorRoot::UpdateLogic(int delta) {
 }
 
 void ActorRoot::SetTimeScale(float speed) const {
+  engine::Time::CheckedScale(speed);
   if (!ObjLinker || ObjLinker->mActorType != ActorTypeDef::Actor_Type_Hero) return;
   if (AnimaControl) AnimaControl->SetAnimSpeed(speed);
   if (FightControl) FightControl->SetParticleSpeed(speed);

@@ -59,7 +59,7 @@ class ActorRoot : public PooledClassObject, public IUpdateLogic {
   }
 
   void UpdateLogic(int delta) override;
-  /// Sets the speed of a hero's clips and effects; other actors keep theirs.
+  /// Sets the speed of a hero's clips and effects; other actors keep theirs. From 0 to 100, as every time scale.
   void SetTimeScale(float speed) const;
 
   /// The linker's object, or null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Time.h"
 #include "world/actors/ActorBehaviour.h"
 
 namespace game {
@@ -75,6 +76,7 @@ void GameObjMgr::UpdateLogic(int delta) {
 }
 
 void GameObjMgr::SetTimeScale(float speed) {
+  engine::Time::CheckedScale(speed);
   Walk([speed](const ActorRoot& actor) { actor.SetTimeScale(speed); });
 }
 

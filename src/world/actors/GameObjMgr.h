@@ -19,6 +19,7 @@ class GameObjMgr : public Singleton<GameObjMgr>, public IUpdateLogic {
   void AddActor(const ActorHandle& handle);
 
   void UpdateLogic(int delta) override;
+  /// Every hero's clips and effects take this speed: from 0 to 100, as every time scale.
   void SetTimeScale(float speed);
 
   /// The first that matches, or an empty handle.

@@ -2,6 +2,7 @@
 
 #include "actions/timeline/ActionManager.h"
 #include "core/log/DebugLog.h"
+#include "engine/platform/Time.h"
 #include "engine/render/Material.h"
 #include "framework/game/GameManager.h"
 #include "framework/pools/CInstancePool.h"
@@ -38,14 +39,14 @@ void BattleMgr::Tick(float deltaTime) {
 }
 
 void BattleMgr::SetTimeScale(float timeScale) {
-  _LastTimeScale = timeScale;
+  _LastTimeScale = engine::Time::CheckedScale(timeScale);
   Apply(timeScale, "SetTimeScale");
 }
 
 void BattleMgr::SetTimeScaleNoLast(float timeScale) { Apply(timeScale, "SetTimeScaleNoLast"); }
 
 void BattleMgr::Apply(float timeScale, std::string_view operation) {
-  _TimeScale = timeScale;
+  _TimeScale = engine::Time::CheckedScale(timeScale);
   try {
     SetGameTimeScale(timeScale);
     GameObjMgr::Ins()->SetTimeScale(timeScale);

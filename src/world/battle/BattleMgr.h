@@ -36,7 +36,8 @@ class BattleMgr : public Singleton<BattleMgr> {
   /// What `SetTimeScale` last chose, to return to after a temporary change.
   float LastTimeScale() const { return _LastTimeScale; }
 
-  /// Both reach the timelines, the actors' clocks and clips, and the heroes' effects.
+  /// Both reach the timelines, the actors' clocks and clips, and the heroes' effects. A scale is from 0 to 100, as
+  /// every time scale.
   void SetTimeScale(float timeScale);
   void SetTimeScaleNoLast(float timeScale);
 

@@ -201,7 +201,8 @@ TEST_F(Tweens, NoScriptValueHangsTheFrame) {
     function New(duration) return Engine.Tween.Number(function(value) assert(value == value) end, 0, 1, duration) end
     for _, seconds in ipairs{0, -1, 0/0, 1e-40, 1/0} do
       for _, loops in ipairs{-1, 2^31 - 1} do
-        New(seconds):SetLoops(loops, Engine.LoopType.Yoyo):SetDelay(seconds)
+        -- A delay of NaN is an error, as for every delay.
+        New(seconds):SetLoops(loops, Engine.LoopType.Yoyo):SetDelay(seconds == seconds and seconds or 1 / 0)
         Engine.Sequence.New():Append(New(seconds)):SetLoops(loops)
       end
     end)");

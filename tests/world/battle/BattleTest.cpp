@@ -186,9 +186,59 @@ TEST_F(Battle, SlowMotionReachesClipsAndEffectsAndEndsAtTheScriptsScale) {
   EXPECT_EQ(battle().TimeScale(), 2);
   EXPECT_EQ(ParticlesOf(fresh).simulationSpeed, 2);
 
-  Lua("battle:SetTimeScaleNoLast(0 / 0)");
-  EXPECT_EQ(TakeLogged("[BattleMgr] SetTimeScaleNoLast error = "), 1);
   Step();
+}
+
+TEST_F(Battle, EverySetterOfATimeScaleOrADelayFollowsOneRule) {
+  Begin();
+  Lua("game, timers, steps = ClientFramework.GameManager.Ins, ClientFramework.TimerManager.Ins, Engine.Sequence.New()");
+  UIDelayPlayer& delayed = *fight().SpawnSceneEffect(Spark(), "A")->GetComponent<UIDelayPlayer>();
+  // Each setter with what scripts call it; {} stands for the value.
+  const std::pair<const char*, const char*> scales[] = {
+      {"Engine.Time.timeScale = {}", "Engine.Time.timeScale"},
+      {"game:SetTimeScale({})", "GameManager.SetTimeScale"},
+      {"battle:SetTimeScale({})", "BattleMgr.SetTimeScale"},
+      {"battle:SetTimeScaleNoLast({})", "BattleMgr.SetTimeScaleNoLast"},
+      {"actors:SetTimeScale({})", "GameObjMgr.SetTimeScale"},
+  };
+  const std::pair<const char*, const char*> delays[] = {
+      {"coroutine.start(function() coroutine.wait({}) end)", "coroutine.wait"},
+      {"game.delayExecute = print; game:StartGameInvoke({}, 'late', 'late')", "GameManager.StartGameInvoke"},
+      {"timers:StartTimer({})", "TimerManager.StartTimer"},
+      {"steps:SetDelay({})", "Tween.SetDelay"},
+      {"steps:AppendInterval({})", "Sequence.AppendInterval"},
+  };
+  // An error inside a coroutine reaches the log; the others come back to the caller.
+  const auto error = [&](const std::string& script) {
+    const std::string raised = LuaError(script);
+    const std::vector<std::string> log = support::TakeLog();
+    return raised.empty() && !log.empty() ? log.back() : raised;
+  };
+  for (const auto& [setter, member] : scales) {
+    for (const char* value : {"0 / 0", "-0.5", "100.5", "math.huge"}) {
+      EXPECT_THAT(error(fmt::format(fmt::runtime(setter), value)),
+                  testing::AllOf(testing::HasSubstr(member), testing::HasSubstr("time scale must be from 0 to 100")))
+          << setter << " " << value;
+    }
+    for (const char* value : {"0", "100", "1"}) EXPECT_EQ(error(fmt::format(fmt::runtime(setter), value)), "");
+  }
+  EXPECT_EQ(Lua<double>("return Engine.Time.timeScale * battle.TimeScale * battle.LastTimeScale"), 1);
+  EXPECT_EQ(GameManager::Ins()->timeScale(), 1) << "a refused scale keeps the one before";
+
+  for (const auto& [setter, member] : delays) {
+    EXPECT_THAT(error(fmt::format(fmt::runtime(setter), "0 / 0")),
+                testing::AllOf(testing::HasSubstr(member), testing::HasSubstr("a delay must be a number of seconds")))
+        << setter;
+    for (const char* value : {"-1", "0", "math.huge"}) EXPECT_EQ(error(fmt::format(fmt::runtime(setter), value)), "");
+  }
+
+  // What native code sets, which scripts reach through the battle's scale.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float scale : {nan, -1.0F, 101.0F}) {
+    EXPECT_THROW(caster->GetActorRoot()->SetTimeScale(scale), engine::Error);
+    EXPECT_THROW(delayed.SetTimeScale(scale), engine::Error);
+  }
+  EXPECT_EQ(delayed.TimeScale, 1);
 }
 
 TEST_F(Battle, ItsEndDropsHeroesAndEffectsAndKeepsTheClock) {
