@@ -64,13 +64,14 @@ void Time::setUtcNow(system_clock::time_point now) { TheClock().utcAtStart = now
 
 float Time::CheckedScale(float scale) {
   if (!(scale >= 0 && scale <= kHighestScale)) {
-    throw Error("the time scale must be from 0 to {}, not {}", kHighestScale, scale);
+    throw Error("the time scale must be from 0 to {}, not {}", kHighestScale,
+                std::isnan(scale) ? "NaN" : fmt::format("{}", scale));
   }
   return scale;
 }
 
 double Time::CheckedDelay(double seconds) {
-  if (std::isnan(seconds)) throw Error("a delay must be a number of seconds, not {}", seconds);
+  if (std::isnan(seconds)) throw Error("a delay must be a number of seconds, not NaN");
   return std::max(0.0, seconds);
 }
 

@@ -213,10 +213,13 @@ TEST_F(BindingTest, BeatsAndCoroutineWaitsFollowTheFrames) {
 TEST_F(BindingTest, AWaitGivenAWrongArgumentNamesItselfAndTheLineThatCalledIt) {
   Lua(R"(coroutine.start(function() coroutine.wait('soon') end)
     coroutine.start(function() coroutine.step(1e12) end)
-    coroutine.start(function() coroutine.await(5) end))");
-  EXPECT_THAT(support::TakeLog(), ElementsAre("script:1: coroutine.wait: expected number, got string",
-                                              StartsWith("script:2: coroutine.step: expected an integer from"),
-                                              "script:3: coroutine.await: expected Engine.Operation, got number"));
+    coroutine.start(function() coroutine.await(5) end)
+    coroutine.start(function() coroutine.wait(0 / 0) end))");
+  EXPECT_THAT(support::TakeLog(),
+              ElementsAre("script:1: coroutine.wait: expected number, got string",
+                          StartsWith("script:2: coroutine.step: expected an integer from"),
+                          "script:3: coroutine.await: expected Engine.Operation, got number",
+                          "script:4: coroutine.wait: a delay must be a number of seconds, not NaN"));
 }
 
 }  // namespace
