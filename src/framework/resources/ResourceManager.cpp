@@ -199,7 +199,8 @@ void ResourceManager::UnloadAssetBundle(std::string_view abName, bool /*isThorou
   const auto noted = m_Dependencies.find(*fullName);
   if (noted == m_Dependencies.end()) return;
   for (const std::string& dependency : noted->second) ReleaseOnce(dependency);
-  if (!FindRecord(*fullName)) m_Dependencies.erase(noted);
+  // A pending request still needs the dependencies that the entry names, and keeps them from the sweep through it.
+  if (!FindRecord(*fullName) && !m_LoadRequests.contains(*fullName)) m_Dependencies.erase(noted);
 }
 
 void ResourceManager::SafeUnloadAssetBundle(std::string_view abName) {

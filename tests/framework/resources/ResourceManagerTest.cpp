@@ -44,10 +44,10 @@ class ResourceManagerTest : public support::GameTest {
 
   static ResourceManager& Resources() { return *ResourceManager::Ins(); }
 
-  /// The counts of a, b and c, with "-" for one that is not loaded.
-  static std::string Counts() {
+  /// The counts of a, b and c, or of other bundles, with "-" for one that is not loaded.
+  static std::string Counts(std::initializer_list<const char*> names = {"x/a.bundle", "x/b.bundle", "x/c.bundle"}) {
     std::string counts;
-    for (const char* name : {"x/a.bundle", "x/b.bundle", "x/c.bundle"}) {
+    for (const char* name : names) {
       const auto record = Resources().GetLoadedAssetBundle(name);
       counts += record ? std::to_string(record->m_ReferencedCount) : "-";
     }
@@ -63,7 +63,22 @@ class ResourceManagerTest : public support::GameTest {
     engine::Time::setManualStep(0.25);
     Step(seconds * 4);
   }
+
+  /// Starts the manager and the clock afresh for the next case.
+  void RestartAll() {
+    Restart();
+    engine::Time::setManualStep(kStep);
+  }
 };
+
+/// Each closes what nobody holds as often as it can: a frame at a time, or from a script on every frame.
+const std::pair<const char*, const char*> kSweepers[] = {
+    {"the frame's sweep", ""},
+    {"UnloadUselessAssetBundles", "UpdateBeat:Add(function() res:UnloadUselessAssetBundles() end)"},
+    {"Util.ClearMemory",
+     "UpdateBeat:Add(function() res:UnloadUselessAssetBundles() ClientFramework.Util.ClearMemory() end)"},
+};
+constexpr double kSweepingStep = 61;
 
 TEST_F(ResourceManagerTest, ResolvesNames) {
   const std::pair<const char*, const char*> cases[] = {{"UI/Login//", "ui/login.bundle"},
@@ -236,6 +251,18 @@ TEST_F(ResourceManagerTest, ASceneThatDoesNotLoadIsNeverReportedAsLoaded) {
   EXPECT_EQ(CallsAfter(70), "");
   for (const char* line : {"OnLoadAsset--->>>scenes/absent.bundle", "no scene \"empty\"", "Unheard"}) {
     EXPECT_EQ(TakeLogged(line), 1) << line;
+  }
+}
+
+TEST_F(ResourceManagerTest, LettingGoOfABundleBeforeItsRequestIsAnsweredKeepsItsDependencies) {
+  for (const auto& [sweeper, script] : kSweepers) {
+    SCOPED_TRACE(sweeper);
+    Lua(std::string(script) + " res:LoadPrefabAsyn('a', 'A', record 'a') res:UnloadAssetBundle('a')");
+    if (*script == 0) engine::Time::setManualStep(kSweepingStep);
+    EXPECT_EQ(CallsAfter(20), "a:A");
+    EXPECT_EQ(Lua<std::string>("local a = res:LoadPrefab('x/a.bundle', 'A') return a and a.name or 'nil'"), "A");
+    EXPECT_EQ(Counts(), "313");
+    RestartAll();
   }
 }
 
