@@ -648,6 +648,7 @@ function ClientFramework.ResourceManager:LoadAudioClipAsyn(abName, names, func) 
 function ClientFramework.ResourceManager:PreloadScenePrefabAsyn(sceneName, func) end
 
 --- Reports to "GameApp.SetLoadingProgress" in steps of 0.02 a frame, and calls `func` once the scene is open.
+--- Until the scene has been read, its bundle and their dependencies stay open whatever their counts.
 ---@param sceneName string
 ---@param func function?
 ---@param loadType Engine.SceneMode

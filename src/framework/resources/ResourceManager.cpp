@@ -109,6 +109,10 @@ AssetRef<AssetBundleInfo> ResourceManager::OpenWithDependencies(const std::strin
     return record;
   }
 
+  return OpenFile(fullName, refCount);
+}
+
+AssetRef<AssetBundleInfo> ResourceManager::OpenFile(const std::string& fullName, int refCount) {
   const std::string path = BundlePath(fullName);
   if (AssetBundle* bundle = AssetBundle::Open(path)) return AddRecord(fullName, *bundle, refCount);
   DebugLog::PopError("资源AB包找不到:[{0}]", path);
@@ -221,7 +225,7 @@ bool ResourceManager::UnloadAssetBundleImmediately(const std::string& assetBundl
 
 /// A request also needs its bundle's dependencies, which have no reference yet while it runs.
 bool ResourceManager::IsRequested(const std::string& fullName) const {
-  return std::ranges::any_of(m_LoadRequests, [&](const auto& pending) {
+  return m_SceneNeeds.contains(fullName) || std::ranges::any_of(m_LoadRequests, [&](const auto& pending) {
     const auto noted = m_Dependencies.find(pending.first);
     return pending.first == fullName ||
            (noted != m_Dependencies.end() && std::ranges::count(noted->second, fullName) > 0);

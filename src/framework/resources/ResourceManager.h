@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   /// Opens the bundle of a scene, and gives `func` no assets.
   void PreloadScenePrefabAsyn(const std::string& sceneName, AssetsLoaded func);
   /// Reports to "GameApp.SetLoadingProgress" in steps of 0.02 a frame, and calls `func` once the scene is open.
+  /// Until the scene has been read, its bundle and their dependencies stay open whatever their counts.
   void LoadSceneAsyn(const std::string& sceneName, std::function<void()> func, engine::SceneMode loadType);
 
   // Letting go. A bundle without references closes once it has lain idle for four minutes; its assets stay for as
@@ -120,10 +122,15 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   };
   using Requests = std::shared_ptr<std::deque<LoadAssetRequest>>;
 
+  /// Names marked in one of the manager's sets for as long as it lives.
+  class Marks;
+
   std::string RequireRealAssetPath(std::string_view abName) const;
   /// The record, whether or not its dependencies have theirs.
   AssetBundleInfo* FindRecord(const std::string& fullName) const;
   AssetRef<AssetBundleInfo> AddRecord(const std::string& fullName, engine::AssetBundle& bundle, int refCount);
+  /// Opens the file inside the call; null, with a notice, when it does not open.
+  AssetRef<AssetBundleInfo> OpenFile(const std::string& fullName, int refCount);
   /// What the manifest lists, direct and indirect; also noted in `m_Dependencies` the first time.
   Names NoteDependencies(const std::string& fullName);
   /// The manifest's own names come here unresolved: as a bare name, "ui.bundle" could find "a/ui.bundle", which may be
@@ -131,6 +138,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   AssetRef<AssetBundleInfo> OpenWithDependencies(const std::string& fullName, int refCount);
   void LoadDependencies(const std::string& fullName);
   void ReleaseOnce(const std::string& fullName);
+  /// Whether a request or a scene load in progress needs the bundle open.
   bool IsRequested(const std::string& fullName) const;
   /// Closes the bundles without references that were last used before `time`, and tells whether there were any.
   bool CloseUnusedSince(double time);
@@ -139,6 +147,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   engine::Routine OnLoadAsset(std::string fullName, Requests requests);
   engine::Routine OnLoadAssetBundle(std::string fullName, bool isManifest);
   engine::Routine Serve(std::string fullName, LoadAssetRequest request);
+  engine::Routine OnLoadScene(std::string fullName, std::string sceneName, std::function<void()> func,
+                              engine::SceneMode mode);
 
   std::optional<Names> m_AssetBundleNameList;
   AssetRef<engine::BundleManifest> m_AssetBundleManifest;
@@ -146,6 +156,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   /// A key exists exactly while a routine works on that bundle.
   std::map<std::string, Requests> m_LoadRequests;
   std::map<std::string, AssetRef<AssetBundleInfo>> m_LoadedAssetBundles;
+  /// The bundles that scene loads need open until they have read their scenes, once for each load.
+  std::multiset<std::string> m_SceneNeeds;
   float m_elapsedTime = 0;
   bool _IsManifestInited = false;
 };

@@ -33,13 +33,48 @@ class HeldSceneLoad {
   AssetRef<SceneLoad> load_;
 };
 
-Routine OnLoadScene(std::string sceneName, std::function<void()> func, engine::SceneMode mode) {
+}  // namespace
+
+/// A routine's local, so that the names go when the routine ends or is stopped.
+class ResourceManager::Marks {
+ public:
+  Marks(std::multiset<std::string>& set, Names names) : set_(set), names_(std::move(names)) {
+    for (const std::string& name : names_) set_.insert(name);
+  }
+  Marks(const Marks&) = delete;
+  ~Marks() { Clear(); }
+
+  void Clear() {
+    for (const std::string& name : std::exchange(names_, {})) {
+      if (const auto found = set_.find(name); found != set_.end()) set_.erase(found);
+    }
+  }
+
+ private:
+  std::multiset<std::string>& set_;
+  Names names_;
+};
+
+/// The request that started it has been answered, and its key may be gone: so the routine itself keeps the scene's
+/// bundles from being closed until the scene has been read. What is missing is opened at once, as a synchronous load
+/// would, but without a reference, since nobody would give it back.
+Routine ResourceManager::OnLoadScene(std::string fullName, std::string sceneName, std::function<void()> func,
+                                     engine::SceneMode mode) {
+  Names needs = NoteDependencies(fullName);
+  needs.push_back(fullName);
+  Marks needed(m_SceneNeeds, needs);
+  for (const std::string& name : needs) {
+    if (!FindRecord(name)) OpenFile(name, 0);
+  }
+
   const AssetRef<SceneLoad> load = SceneLoad::Begin(sceneName, mode);
   if (!load) co_return;
   const HeldSceneLoad held(*load);
 
   for (int shown = 0; shown < kFullPercent;) {
     load->allowActivation = load->progress() >= SceneLoad::kReadyProgress;
+    // From then on the scene holds what it took from the bundles.
+    if (load->allowActivation) needed.Clear();
     if (load->failed()) co_return;
     const int target = load->allowActivation ? kFullPercent : static_cast<int>(load->progress() * kFullPercent);
     if (shown < target) _SetLoadingProgress(shown += kPercentPerFrame);
@@ -50,8 +85,6 @@ Routine OnLoadScene(std::string sceneName, std::function<void()> func, engine::S
   co_await NextFrame{};
   if (func && !load->failed()) func();
 }
-
-}  // namespace
 
 void ResourceManager::LoadAssetAsyn(std::string_view abName, Names assetNames, const meta::Type& type,
                                     AssetsLoaded callback) {
@@ -124,7 +157,10 @@ void ResourceManager::PreloadScenePrefabAsyn(const std::string& sceneName, Asset
 
 void ResourceManager::LoadSceneAsyn(const std::string& sceneName, std::function<void()> func,
                                     engine::SceneMode loadType) {
-  PreloadScenePrefabAsyn(sceneName, [=, this](const Assets&) { StartRoutine(OnLoadScene(sceneName, func, loadType)); });
+  const std::string fullName = RequireRealAssetPath("scenes/" + sceneName);
+  LoadAnyAsyn<engine::Object>(fullName, {}, [=, this](const Assets&) {
+    StartRoutine(OnLoadScene(fullName, sceneName, func, loadType));
+  });
 }
 
 }  // namespace game

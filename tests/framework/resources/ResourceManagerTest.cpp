@@ -21,7 +21,7 @@ std::string Needing(std::string_view name, std::string_view address) {
                      address);
 }
 
-/// The bundle x/a depends on x/b, and that on x/c.
+/// The bundle x/a depends on x/b, and that on x/c; so does the scene "town".
 class ResourceManagerTest : public support::GameTest {
  protected:
   ResourceManagerTest() {
@@ -31,6 +31,7 @@ class ResourceManagerTest : public support::GameTest {
           {"assets/x/c/C.prefab", R"({"name": "C"})"},
           {"assets/_kept/K.prefab", Needing("K", "x/c:C")},
           {"assets/scenes/city/city.scene", R"({"objects": [{"name": "Town"}]})"},
+          {"assets/scenes/town/town.scene", fmt::format(R"({{"objects": [{}]}})", Needing("Town", "x/b:B"))},
           {"assets/scenes/broken/broken.scene", R"({"objects": [{"components": [{"type": "Unheard"}]}]})"},
           {"assets/scenes/empty/readme.txt", "no scene"},
           {"lua/Main.lua", R"(
@@ -251,6 +252,41 @@ TEST_F(ResourceManagerTest, ASceneThatDoesNotLoadIsNeverReportedAsLoaded) {
   EXPECT_EQ(CallsAfter(70), "");
   for (const char* line : {"OnLoadAsset--->>>scenes/absent.bundle", "no scene \"empty\"", "Unheard"}) {
     EXPECT_EQ(TakeLogged(line), 1) << line;
+  }
+}
+
+TEST_F(ResourceManagerTest, NothingClosesWhatASceneNeedsBeforeItHasReadIt) {
+  // How the scene's bundles stand when it is asked for, and the counts of the scene's bundle, b and c once it is open:
+  // without a sweep, and after a sweep has closed what has no reference.
+  const struct {
+    const char* before;
+    const char* calls;
+    const char* counts;
+    const char* swept;
+  } starts[] = {
+      {"", "opened", "101", "--1"},
+      {"res:PreloadScenePrefabAsyn('town', record 'preloaded')", "preloaded opened", "201", "--1"},
+      {"res:LoadABNoDependencies('scenes/town.bundle', 1)", "opened", "200", "---"},
+  };
+  const auto loadTown = [&](const auto& start, const std::string& sweeper) {
+    Lua(start.before);
+    Step(10);
+    Lua(sweeper + "\nres:LoadSceneAsyn('town', record 'opened', 0)");
+    if (sweeper.empty()) engine::Time::setManualStep(kSweepingStep);
+    EXPECT_EQ(CallsAfter(60), start.calls);
+    const auto town = engine::SceneObject::Find("Town");
+    EXPECT_TRUE(town && town->GetComponent<Needs>()->other);
+    return Counts({"scenes/town.bundle", "x/b.bundle", "x/c.bundle"});
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.before);
+    for (const auto& [sweeper, script] : kSweepers) {
+      SCOPED_TRACE(sweeper);
+      EXPECT_EQ(loadTown(start, script), start.swept);
+      RestartAll();
+    }
+    EXPECT_EQ(loadTown(start, "-- no sweep"), start.counts);
+    RestartAll();
   }
 }
 
