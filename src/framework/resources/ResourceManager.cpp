@@ -195,6 +195,13 @@ void ResourceManager::ReleaseOnce(const std::string& fullName) {
   if (record && !fullName.starts_with('_') && record->m_ReferencedCount > 0) record->Release();
 }
 
+void ResourceManager::GiveBack(const Names& taken) {
+  for (const std::string& name : taken) {
+    AssetBundleInfo* record = FindRecord(name);
+    if (record && record->m_ReferencedCount > 0) record->Release();
+  }
+}
+
 void ResourceManager::UnloadAssetBundle(std::string_view abName, bool /*isThorough*/) {
   const std::optional<std::string> fullName = GetRealAssetPath(abName);
   if (!fullName) return DebugLog::Log("UnloadDependencies: abName is null");

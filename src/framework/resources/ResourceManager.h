@@ -138,6 +138,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   AssetRef<AssetBundleInfo> OpenWithDependencies(const std::string& fullName, int refCount);
   void LoadDependencies(const std::string& fullName);
   void ReleaseOnce(const std::string& fullName);
+  /// Gives back the references that a walk over a bundle took, when its requests are dropped.
+  void GiveBack(const Names& taken);
   /// Whether a request or a scene load in progress needs the bundle open.
   bool IsRequested(const std::string& fullName) const;
   /// Closes the bundles without references that were last used before `time`, and tells whether there were any.
@@ -145,7 +147,9 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   void _Tick(float deltaTime);
 
   engine::Routine OnLoadAsset(std::string fullName, Requests requests);
-  engine::Routine OnLoadAssetBundle(std::string fullName, bool isManifest);
+  /// Opens the bundle after its dependencies, and notes in `taken` each reference that it takes on the way. It stops at
+  /// the first dependency that does not open.
+  engine::Routine OnLoadAssetBundle(std::string fullName, bool isManifest, std::shared_ptr<Names> taken);
   engine::Routine Serve(std::string fullName, LoadAssetRequest request);
   engine::Routine OnLoadScene(std::string fullName, std::string sceneName, std::function<void()> func,
                               engine::SceneMode mode);
@@ -158,6 +162,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   std::map<std::string, AssetRef<AssetBundleInfo>> m_LoadedAssetBundles;
   /// The bundles that scene loads need open until they have read their scenes, once for each load.
   std::multiset<std::string> m_SceneNeeds;
+  /// The bundles that routines are opening, dependencies first. A routine that needs one of them waits for it.
+  std::multiset<std::string> m_Opening;
   float m_elapsedTime = 0;
   bool _IsManifestInited = false;
 };

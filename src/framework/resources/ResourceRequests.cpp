@@ -12,6 +12,7 @@ using engine::AssetRef;
 using engine::NextFrame;
 using engine::Routine;
 using engine::SceneLoad;
+using engine::Until;
 
 namespace {
 
@@ -99,10 +100,15 @@ void ResourceManager::LoadAssetAsyn(std::string_view abName, Names assetNames, c
 /// `UnInit` stops this routine at its next wait, also from inside a callback; so it never meets a later list.
 Routine ResourceManager::OnLoadAsset(std::string fullName, Requests requests) {
   for (; !requests->empty(); requests->pop_front()) {
+    // Another routine may be opening the bundle as a dependency; what it opens counts as found open.
+    co_await Until([this, &fullName] { return !m_Opening.contains(fullName); });
+    const auto taken = std::make_shared<Names>();
     if (!GetLoadedAssetBundle(fullName)) {
-      co_await OnLoadAssetBundle(fullName, requests->front().assetType == &meta::TypeOf<engine::BundleManifest>());
+      const bool isManifest = requests->front().assetType == &meta::TypeOf<engine::BundleManifest>();
+      co_await OnLoadAssetBundle(fullName, isManifest, taken);
     }
     if (!GetLoadedAssetBundle(fullName)) {
+      GiveBack(*taken);
       m_LoadRequests.erase(fullName);
       engine::Log::Error("OnLoadAsset--->>>{}", fullName);
       co_return;
@@ -125,27 +131,38 @@ Routine ResourceManager::Serve(std::string fullName, LoadAssetRequest request) {
   record->Retain();
 }
 
-Routine ResourceManager::OnLoadAssetBundle(std::string fullName, bool isManifest) {
+Routine ResourceManager::OnLoadAssetBundle(std::string fullName, bool isManifest, std::shared_ptr<Names> taken) {
+  const Marks opened(m_Opening, {fullName});
   const std::string path = BundlePath(fullName);
   DebugLog::Log("OnLoadAssetBundle:" + (path.starts_with(PathUtil::LocalPath()) ? PathUtil::PlatformPathHead() : "") +
                 path);
+  const auto take = [&](AssetBundleInfo& record) {
+    record.Retain();
+    taken->push_back(record.m_AbName);
+  };
 
   const Names dependencies = isManifest ? Names() : NoteDependencies(fullName);
   for (const std::string& dependency : dependencies) {
     if (AssetBundleInfo* record = FindRecord(dependency)) {
-      record->Retain();
+      take(*record);
     } else if (m_LoadRequests.contains(dependency)) {
       while (!FindRecord(dependency) && m_LoadRequests.contains(dependency)) co_await NextFrame{};
+    } else if (m_Opening.contains(dependency)) {
+      // Opened by another walk: once it is, it counts as it would have in turn.
+      co_await Until([&] { return !m_Opening.contains(dependency); });
+      if (AssetBundleInfo* record = FindRecord(dependency)) take(*record);
     } else {
-      co_await OnLoadAssetBundle(dependency, false);
+      co_await OnLoadAssetBundle(dependency, false, taken);
     }
+    // Without it the bundle cannot count as loaded, so no more files are read for it.
+    if (!FindRecord(dependency)) co_return;
   }
 
   AssetRef<engine::BundleRequest> opening;
   if (!FindRecord(fullName)) opening = engine::AssetBundle::OpenAsync(path);
   co_await opening.get();
   if (AssetBundleInfo* record = FindRecord(fullName)) {
-    record->Retain();
+    take(*record);
   } else if (engine::AssetBundle* bundle = opening->bundle()) {
     AddRecord(fullName, *bundle, 0);
   }

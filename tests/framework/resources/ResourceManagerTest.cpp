@@ -1,3 +1,4 @@
+#include "core/text/Text.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/Time.h"
 #include "support/GameTest.h"
@@ -21,7 +22,7 @@ std::string Needing(std::string_view name, std::string_view address) {
                      address);
 }
 
-/// The bundle x/a depends on x/b, and that on x/c; so does the scene "town".
+/// The bundles x/a and x/e depend on x/b, and that on x/c; so does the scene "town".
 class ResourceManagerTest : public support::GameTest {
  protected:
   ResourceManagerTest() {
@@ -29,6 +30,7 @@ class ResourceManagerTest : public support::GameTest {
     Boot({{"assets/x/a/A.prefab", Needing("A", "x/b:B")},
           {"assets/x/b/B.prefab", Needing("B", "x/c:C")},
           {"assets/x/c/C.prefab", R"({"name": "C"})"},
+          {"assets/x/e/E.prefab", Needing("E", "x/b:B")},
           {"assets/_kept/K.prefab", Needing("K", "x/c:C")},
           {"assets/scenes/city/city.scene", R"({"objects": [{"name": "Town"}]})"},
           {"assets/scenes/town/town.scene", fmt::format(R"({{"objects": [{}]}})", Needing("Town", "x/b:B"))},
@@ -207,6 +209,7 @@ TEST_F(ResourceManagerTest, ABundleThatDoesNotOpenDropsItsRequestsAndTheNextStar
   Lua("res:LoadPrefabAsyn('a', 'A', record 'lost') res:LoadPrefabAsyn('a', 'A', record 'lost too')");
   EXPECT_EQ(CallsAfter(20), "");
   EXPECT_EQ(TakeLogged("OnLoadAsset--->>>x/a.bundle"), 1);
+  EXPECT_EQ(TakeLogged(Packed("x/c.bundle")), 1) << "read once, although both a and b need it";
 
   FileTools::WriteFile(PathUtil::LocalPath() + "x/c.bundle", intact);
   Lua("res:LoadPrefabAsyn('a', 'A', record 'downloaded')");
@@ -300,6 +303,43 @@ TEST_F(ResourceManagerTest, LettingGoOfABundleBeforeItsRequestIsAnsweredKeepsIts
     EXPECT_EQ(Counts(), "313");
     RestartAll();
   }
+}
+
+TEST_F(ResourceManagerTest, RoutinesThatMeetOnABundleOpenItOnceAndCountItAsIfInTurn) {
+  // After a, a bundle that shares its dependencies, or one of them; the answers when both are asked for in one frame,
+  // where b needs less time; and the counts of a, b, c and e.
+  const struct {
+    const char* second;
+    const char* together;
+    const char* counts;
+  } cases[] = {{"e", "a:A e:E", "1121"}, {"b", "b:B a:A", "111-"}};
+  for (const auto& [second, answers, counts] : cases) {
+    for (const bool together : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", second, together ? "in the same frame" : "after a"));
+      Lua("res:LoadPrefabAsyn('a', 'A', record 'a')");
+      if (!together) Step(20);
+      Lua(fmt::format("res:LoadPrefabAsyn('{0}', '{0}', record '{0}')", second));
+      EXPECT_EQ(CallsAfter(20), together ? answers : fmt::format("a:A {0}:{1}", second, ToUpper(second)));
+      EXPECT_EQ(Counts({"x/a.bundle", "x/b.bundle", "x/c.bundle", "x/e.bundle"}), counts);
+      for (const char* name : {"x/b.bundle", "x/c.bundle"}) EXPECT_EQ(TakeLogged(Packed(name)), 1) << name;
+      RestartAll();
+    }
+  }
+}
+
+TEST_F(ResourceManagerTest, RequestsDroppedForADependencyThatDoesNotOpenGiveBackWhatTheyTook) {
+  FileTools::DeleteSafely(Packed("x/b.bundle"));
+  Lua("res:LoadPrefab('x/c.bundle', 'C') res:LoadPrefabAsyn('a', 'A', record 'a') res:LoadPrefabAsyn('e', 'E', record 'e')");
+  EXPECT_EQ(CallsAfter(20), "");
+  EXPECT_EQ(Counts({"x/c.bundle"}), "1");
+  EXPECT_EQ(TakeLogged(Packed("x/b.bundle")), 1) << "read once for both";
+
+  Lua("res:LoadPrefabAsyn('a', 'A', record 'a')");
+  EXPECT_EQ(CallsAfter(20), "");
+  EXPECT_EQ(Counts({"x/c.bundle"}), "1");
+  EXPECT_EQ(TakeLogged(Packed("x/b.bundle")), 1);
+  EXPECT_EQ(TakeLogged("OnLoadAsset--->>>x/a.bundle"), 2);
+  EXPECT_EQ(TakeLogged("OnLoadAsset--->>>x/e.bundle"), 1);
 }
 
 TEST_F(ResourceManagerTest, TheSweepClosesWhatHasLainIdleForFourMinutes) {
