@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "engine/base/Error.h"
+#include "engine/base/Service.h"
 #include "engine/meta/Source.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -131,41 +135,94 @@ void EventBase::CopyCalls(const EventBase& original, const meta::Remap* remap) {
   calls_ = std::move(calls);
 }
 
+/// The runs of calls of scene data that stand one inside another now, through whatever events.
+struct EventBase::Nest {
+  int depth = 0;
+  /// Made since the outermost run began.
+  int calls = 0;
+  /// Set once a bound was met, until the outermost run ends.
+  bool runaway = false;
+  /// Kept alive by the outermost run itself.
+  const Calls* outermost = nullptr;
+  /// The events whose runaway has been told in the frame `warnedIn`.
+  std::unordered_set<const EventBase*> warned;
+  int warnedIn = -1;
+};
+
+int EventBase::runningCalls() { return Service<Nest>().depth; }
+
 bool EventBase::RunCalls(const void* eventValue) const {
   const auto current = calls_;
-  // Data may bind calls that raise their event again, or a cycle of events, which would run until the stack ends.
-  if (runaway_) return false;
-  if (depth_ == kDeepestCalls) {
-    runaway_ = true;
-    WarnOfRunaway(*current);
-    return false;
+  // Data may bind calls that raise events whose calls raise events again: a cycle would run until the stack ends,
+  // and calls that each raise several events would multiply. So all runs in progress share one depth and one count.
+  Nest& nest = Service<Nest>();
+  if (nest.runaway) return true;
+  if (nest.depth == kDeepestCalls) {
+    nest.runaway = true;
+    WarnOfRunaway(nest,
+                  fmt::format("would stand more than {} deep in the events that they raise; they and every "
+                              "further run are skipped",
+                              kDeepestCalls),
+                  *current);
+    return true;
   }
   struct Nested {
-    const EventBase& event;
-    explicit Nested(const EventBase& event) : event(event) { ++event.depth_; }
-    ~Nested() {
-      if (--event.depth_ == 0) event.runaway_ = false;
+    Nest& nest;
+    Nested(Nest& nest, const Calls& calls) : nest(nest) {
+      if (nest.depth++ == 0) nest.outermost = &calls;
     }
-  } nested(*this);
+    ~Nested() {
+      if (--nest.depth > 0) return;
+      nest.calls = 0;
+      nest.runaway = false;
+      nest.outermost = nullptr;
+    }
+  } nested(nest, *current);
 
   bool cameThrough = true;
   for (const Call& call : current->list) {
     // Like a listener whose owner ended, a call whose receiver is gone is passed over.
     Object* receiver = call.receiver.get();
     if (receiver == nullptr) continue;
+    if (nest.calls == kMostCalls) {
+      if (!std::exchange(nest.runaway, true)) {
+        WarnOfRunaway(nest,
+                      fmt::format("would make more than {} calls through the events that they raise; they and "
+                                  "every further call are skipped",
+                                  kMostCalls),
+                      *current);
+      }
+      break;
+    }
+    ++nest.calls;
     const void* arguments = call.takesEventValue ? eventValue : call.arguments.get();
     cameThrough &= Guarded([&] { call.binding->call(*receiver, arguments); });
   }
-  return cameThrough && !runaway_;
+  return cameThrough;
 }
 
-void EventBase::WarnOfRunaway(const Calls& calls) {
-  std::string event = calls.field ? calls.field->name : "an event";
+std::string EventBase::NameOf(const Calls& calls) {
+  std::string name = calls.field ? calls.field->name : "an event";
   const Object* owner = calls.owner.get();
-  if (owner && owner->type()) event += " of " + owner->type()->name;
-  if (const auto* component = dynamic_cast<const Component*>(owner)) event += fmt::format(" \"{}\"", component->name());
-  Log::Warning("The calls bound to {} raise it again and again; those deeper than {} are skipped", event,
-               kDeepestCalls);
+  if (owner && owner->type()) name += " of " + owner->type()->name;
+  const auto* component = dynamic_cast<const Component*>(owner);
+  if (component == nullptr) return name;
+  std::string path = component->name();
+  for (Ref<SceneObject> above = component->gameObject().parent(); above; above = above->parent()) {
+    path = above->name + '/' + path;
+  }
+  return fmt::format("{} \"{}\"", name, path);
+}
+
+void EventBase::WarnOfRunaway(Nest& nest, std::string_view bound, const Calls& calls) const {
+  if (nest.warnedIn != Time::frameCount()) {
+    nest.warned.clear();
+    nest.warnedIn = Time::frameCount();
+  }
+  if (!nest.warned.insert(this).second) return;
+  const std::string within =
+      nest.outermost && nest.outermost != &calls ? ", raised within those of " + NameOf(*nest.outermost) : "";
+  Log::Warning("The calls bound to {}{} {} until the outermost run ends", NameOf(calls), within, bound);
 }
 
 void EventBase::Describe(meta::Class<EventBase, Object>& c) {

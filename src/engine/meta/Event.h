@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -16,10 +18,18 @@ class EventBase : public Object {
  public:
   using ListenerId = std::uint64_t;
 
-  /// How many runs of the calls of scene data may stand one inside another, where those calls raise their own event
-  /// again, directly or through other events. The calls of a run beyond it are skipped with a warning, and so is any
-  /// further run until the outermost one ends.
+  /// How many runs of the calls of scene data may stand one inside another, of whatever events: calls that raise
+  /// events whose calls raise events again. A run beyond it is skipped with a warning, and so is every further run
+  /// until the outermost one ends; the calls that the runs in progress have yet to make still go.
   static constexpr int kDeepestCalls = 8;
+  /// How many calls of scene data one outermost run may make, with all the runs within it. A screen's data binds a
+  /// few calls to an event and seldom raises another event from them, so that real data makes tens at most; the
+  /// depth alone would still let calls that each raise several events multiply to millions. A call beyond it is
+  /// skipped with a warning, and so is every further call and run until the outermost run ends.
+  static constexpr int kMostCalls = 1000;
+
+  /// How many runs of the calls of scene data stand one inside another now.
+  static int runningCalls();
 
   /// Whether it has no listeners; the calls of scene data do not count.
   bool empty() const { return !listeners_ || listeners_->empty(); }
@@ -52,7 +62,7 @@ class EventBase : public Object {
   ListenerId Insert(Listener listener);
   Listeners listeners() const { return listeners_; }
   /// Runs the calls of scene data, each guarded; those that take the event's value get `eventValue`, a one-value
-  /// tuple as their arguments are. Tells whether every call came through, and none was skipped for running too deep.
+  /// tuple as their arguments are. Tells whether no call failed: one skipped for the bounds above did not fail.
   bool RunCalls(const void* eventValue) const;
   bool hasCalls() const { return calls_ != nullptr; }
 
@@ -80,16 +90,16 @@ class EventBase : public Object {
     Ref<Object> owner;
     const meta::Field* field = nullptr;
   };
-  static void WarnOfRunaway(const Calls& calls);
+  /// The event's field, its object's class and the object's path, as a warning names them.
+  static std::string NameOf(const Calls& calls);
+  struct Nest;
+  /// Tells once per event and frame that its calls were stopped by a bound, and which.
+  void WarnOfRunaway(Nest& nest, std::string_view bound, const Calls& calls) const;
 
   Listeners listeners_;
   /// Replaced as a whole, as the listeners are; null when there are none.
   std::shared_ptr<const Calls> calls_;
   ListenerId lastId_ = 0;
-  /// How many runs of the calls stand one inside another now.
-  mutable int depth_ = 0;
-  /// Set from a run that went too deep until the outermost run ends.
-  mutable bool runaway_ = false;
   /// Set on the way to Lua, so that only a published event needs arguments that Lua can take.
   mutable std::shared_ptr<const void> (*adapt_)(const lua::Function&) = nullptr;
 };

@@ -1,5 +1,7 @@
+#include "core/tables/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "support/PanelTest.h"
 #include "ui/scroll/UIScrollPageDot.h"
@@ -248,49 +250,133 @@ TEST_F(ScrollTest, AColumnGoesToItsEndsAndItsChildrenAndShowsALoadingRow) {
   EXPECT_EQ(rect.content->childCount(), 5);
 }
 
-TEST_F(ScrollTest, CallsThatRaiseTheirOwnEventAgainStopAtAFixedDepthWithOneWarning) {
-  // A scroll rect whose every change makes these calls of scroll rects.
-  const auto rect = [](const char* name, std::initializer_list<std::pair<const char*, const char*>> calls) {
-    std::string bound;
-    for (const auto& [target, call] : calls) {
-      bound += fmt::format(R"({}{{"target": {{"ref": "{}"}}, "component": "UIScrollRect", {}}})",
-                           bound.empty() ? "" : ",", target, call);
+/// Scroll rects "R0", "R1" and on, each of which calls `SetContentPosition` of the rects that `targets` names on every
+/// change of its own.
+std::string CallingRects(int count, const std::function<std::vector<int>(int)>& targets) {
+  std::string rects;
+  for (int index = 0; index < count; ++index) {
+    std::string calls;
+    for (const int target : targets(index)) {
+      calls += fmt::format(R"({}{{"target": {{"ref": "R{}"}}, "component": "UIScrollRect",
+        "method": "SetContentPosition", "argument": [-10, 0]}})",
+                           calls.empty() ? "" : ",", target);
     }
-    return fmt::format(R"({{"name": "{0}", "components": [{{"type": "RectTransform", "sizeDelta": [400, 100]}},
-      {{"type": "UIScrollRect", "content": {{"ref": "{0}/Row"}}, "onValueChanged": [{1}]}}],
+    rects += fmt::format(R"({}{{"name": "R{}", "components": [{{"type": "RectTransform", "sizeDelta": [400, 100]}},
+      {{"type": "UIScrollRect", "content": {{"ref": "R{}/Row"}}, "onValueChanged": [{}]}}],
       "children": [{{"name": "Row", "components": [{{"type": "RectTransform", "sizeDelta": [600, 100]}}]}}]}})",
-                       name, bound);
-  };
-  const auto move = R"("method": "SetContentPosition", "argument": [-10, 0])";
-  const auto reset = R"("method": "ResetScroll")";
-  constexpr int kDeepest = engine::EventBase::kDeepestCalls;
-  const struct {
-    std::string panel;
-    int raises;  // of the event of "It" in one runaway
-  } cases[] = {
-      {rect("It", {{"It", move}}), kDeepest + 1},
-      {rect("It", {{"It", reset}}), kDeepest + 1},
-      // Each run after the deepest one makes its second call, which raises the event once more and runs nothing.
-      {rect("It", {{"It", move}, {"It", reset}}), 2 * kDeepest + 1},
-      {rect("It", {{"Other", move}}) + "," + rect("Other", {{"It", move}}), kDeepest + 1},
-  };
-  for (const auto& [panel, raises] : cases) {
-    SCOPED_TRACE(panel);
-    Show(panel);
-    EXPECT_GE(TakeLogged(fmt::format("The calls bound to onValueChanged of UIScrollRect \"It\" raise it again and "
-                                     "again; those deeper than {} are skipped",
-                                     kDeepest)),
-              1);
-    TakeLogged("onValueChanged of UIScrollRect \"Other\"");
-
-    auto& it = Get<UIScrollRect>("It");
-    int raised = 0;
-    it.onValueChanged.Add([&](Vector2) { ++raised; });
-    it.SetContentPosition({-5, 0});
-    EXPECT_EQ(raised, raises);
-    EXPECT_EQ(TakeLogged("raise it again and again"), 1);
-    it.transform().parent()->gameObject().DestroyImmediate();
+                         index > 0 ? "," : "", index, index, calls);
   }
+  return rects;
+}
+
+TEST_F(ScrollTest, CallsOfDataStandAtMostSoDeepAndMakeAtMostSoManyCallsAcrossAllTheirEvents) {
+  constexpr int kDeepest = engine::EventBase::kDeepestCalls;
+  constexpr int kMost = engine::EventBase::kMostCalls;
+  const std::string deep = fmt::format("would stand more than {} deep in the events that they raise", kDeepest);
+  const std::string many = fmt::format("would make more than {} calls through the events that they raise", kMost);
+  const std::string r0 = R"(onValueChanged of UIScrollRect "Panel/R0")";
+  const auto repeated = [](int target, int times) { return std::vector<int>(times, target); };
+  const struct {
+    const char* shape;
+    int rects;
+    std::function<std::vector<int>(int)> targets;
+    int calls;    // that one change of "R0" makes in all
+    int deepest;  // runs that stand one inside another
+    std::string warning;
+  } cases[] = {
+      {"raises itself", 1, [](int) { return std::vector{0}; }, kDeepest, kDeepest, r0 + " " + deep},
+      // Each of the runs in progress still makes its other calls, whose runs are skipped.
+      {"moves itself twice and the next once", 7,
+       [](int self) {
+         return std::vector{self, self, (self + 1) % 7};
+       },
+       3 * kDeepest, kDeepest, r0 + " " + deep},
+      {"all call the other seven", 8,
+       [](int self) {
+         std::vector<int> others;
+         for (int other = 0; other < 8; ++other) {
+           if (other != self) others.push_back(other);
+         }
+         return others;
+       },
+       7 * kDeepest, kDeepest, r0 + " " + deep},
+      {"a ring of a thousand", 1000, [](int self) { return std::vector{(self + 1) % 1000}; }, kDeepest, kDeepest,
+       fmt::format(R"(onValueChanged of UIScrollRect "Panel/R{}", raised within those of {} {})", kDeepest, r0, deep)},
+      // Not deep, but seven times as many calls at each level as at the one above.
+      {"seven levels, each calling the next seven times", 7,
+       [&](int self) { return self < 6 ? repeated(self + 1, 7) : std::vector<int>{}; }, kMost, 6,
+       ", raised within those of " + r0 + " " + many},
+  };
+  for (const auto& [shape, rects, targets, calls, deepest, warning] : cases) {
+    SCOPED_TRACE(shape);
+    // The rects move on their first frame, and report it on the next.
+    Show(CallingRects(rects, targets));
+    Step();
+    TakeLogged("The calls bound to onValueChanged of UIScrollRect");
+    Step();
+    ASSERT_EQ(TakeLogged("The calls bound to"), 0) << "a frame without changes raises nothing";
+
+    int raised = 0;
+    int deepestSeen = 0;
+    for (int index = 0; index < rects; ++index) {
+      Get<UIScrollRect>(fmt::format("R{}", index)).onValueChanged.Add([&](Vector2) {
+        ++raised;
+        deepestSeen = std::max(deepestSeen, engine::EventBase::runningCalls());
+      });
+    }
+    auto& first = Get<UIScrollRect>("R0");
+    for (int again = 0; again < 2; ++again) {
+      first.SetContentPosition({-5, 0});
+      EXPECT_EQ(raised, 1 + calls);
+      EXPECT_EQ(deepestSeen, deepest);
+      EXPECT_EQ(engine::EventBase::runningCalls(), 0);
+      raised = 0;
+    }
+    EXPECT_EQ(TakeLogged(warning + "; they and every further"), 1) << "one warning for the frame";
+    Step();
+    first.SetContentPosition({-5, 0});
+    EXPECT_EQ(TakeLogged(warning), 1) << "and one for the next";
+    Get("R0").transform().parent()->gameObject().DestroyImmediate();
+  }
+}
+
+TEST_F(ScrollTest, TheBoundsHoldAcrossEveryKindOfEventThatDataBinds) {
+  // A click plays a typewriter, whose end moves a scroll rect, whose change plays another typewriter, whose end plays
+  // the first one again. In Persian the first one ends as soon as it is played.
+  const auto call = [](const char* target, const char* type, const char* method) {
+    return fmt::format(R"({{"target": {{"ref": "{}"}}, "component": "{}", "method": "{}"}})", target, type, method);
+  };
+  const auto on = [](const char* name, const std::string& components, const char* children = "") {
+    return fmt::format(R"({{"name": "{}", "components": [{{"type": "RectTransform"}}, {}], "children": [{}]}})", name,
+                       components, children);
+  };
+  const auto writer = [&](const char* name, const char* type, const std::string& calls) {
+    return on(name, fmt::format(R"({{"type": "Text", "text": "ab"}}, {{"type": "{}", "myEvent": [{}]}})", type, calls));
+  };
+  const std::string rect =
+      fmt::format(R"({{"type": "UIScrollRect", "content": {{"ref": "R0/Row"}}, "onValueChanged": [{}, {}]}})",
+                  call("Fx", "FXTypeWriter", "Play"), call("Fx", "FXTypeWriter", "OnFinish"));
+  Show(on("Go", R"({"type": "Button", "onClick": [)" + call("Writer", "TypeWriter", "Play") + "]}") + "," +
+       writer("Writer", "TypeWriter", call("R0", "UIScrollRect", "ResetScroll")) + "," +
+       writer("Fx", "FXTypeWriter", call("Writer", "TypeWriter", "Play")) + "," +
+       on("R0", rect, R"({"name": "Row", "components": [{"type": "RectTransform", "sizeDelta": [600, 100]}]})"));
+  Step();
+
+  Localization::currentLanguage() = "fa";
+  int raised = 0;
+  int deepest = 0;
+  Get<UIScrollRect>("R0").onValueChanged.Add([&](Vector2) {
+    ++raised;
+    deepest = std::max(deepest, engine::EventBase::runningCalls());
+  });
+  Get<engine::Button>("Go").onClick();
+  // The click, the first typewriter, the rect, the other typewriter, the first again and so on: the ninth is skipped.
+  EXPECT_EQ(raised, 3);
+  EXPECT_EQ(deepest, engine::EventBase::kDeepestCalls);
+  EXPECT_EQ(TakeLogged(R"(The calls bound to onValueChanged of UIScrollRect "Panel/R0", raised within those of )"
+                       R"(onClick of Button "Panel/Go" would stand more than 8 deep)"),
+            1);
+  EXPECT_EQ(TakeLogged("Error!"), 0);
 }
 
 TEST_F(ScrollTest, PagesSnapToTheNearestAndTurnByThemselvesUntilDragged) {

@@ -134,6 +134,27 @@ TEST_F(TextEffectsTest, InPersianTheMeshTypeWriterShowsAllAtOnceAndMayBeDestroye
   Step();
 }
 
+TEST_F(TextEffectsTest, ATypeWriterWhoseEndPlaysItAgainStopsWithAWarningAndNoError) {
+  // Its calls are skipped for standing too deep, which is no listener's failure.
+  Localization::currentLanguage() = "fa";
+  const auto self = [](const char* type, const char* method) {
+    return fmt::format(R"({{"target": {{"ref": ""}}, "component": "{}", "method": "{}"}})", type, method);
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"TypeWriter", self("TypeWriter", "Play")},
+      {"FXTypeWriter", self("FXTypeWriter", "Play") + ", " + self("FXTypeWriter", "OnFinish")},
+  };
+  for (const auto& [type, calls] : cases) {
+    SCOPED_TRACE(type);
+    Show("ab", fmt::format(R"({{"type": "{}", "myEvent": [{}]}})", type, calls));
+    Lua("ends = 0; effect.myEvent:Add(function() ends = ends + 1 end); effect:Play(); effect:OnFinish()");
+    EXPECT_EQ(Lua<int>("return ends"), engine::EventBase::kDeepestCalls + 1);
+    EXPECT_EQ(TakeLogged(fmt::format("The calls bound to myEvent of {} ", type)), 1);
+    EXPECT_EQ(TakeLogged("Error!"), 0);
+    EXPECT_EQ(text->text(), "ab");
+  }
+}
+
 TEST_F(TextEffectsTest, SubtitlesComeAtTheirTimes) {
   Show("", R"({"type": "FXTypeWriter", "charsPerSecond": 100},
               {"type": "Subtitle", "localizedID": [1, 2, 1], "timeStamp": [1, 3], "text": ["own"]})");
