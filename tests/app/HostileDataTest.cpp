@@ -255,6 +255,18 @@ TEST_P(HostileData, TemplatesOfEveryComponent) {
   }
 }
 
+TEST_P(HostileData, EventsThatRaiseOneAnother) {
+  const Use show = [&](const std::string& json) { return Show({{"user.prefab", json}}); };
+  for (const Inventor::Nest shape : Inventor::kNests) {
+    const int firstFrame = Time::frameCount();
+    ASSERT_TRUE(Feed(inventor.Nested(shape), show)) << testing::PrintToString(complaints);
+    const auto warnings = std::ranges::count_if(
+        complaints, [](const std::string& line) { return line.starts_with("The calls bound to "); });
+    EXPECT_LE(warnings, inventor.nestedEvents() * (Time::frameCount() - firstFrame + 1))
+        << "a warning for each event and frame at most";
+  }
+}
+
 TEST_P(HostileData, ActionsOfEveryEvent) {
   auto events = Inventor::KindsOf(meta::TypeOf<TickEvent>());
   for (const meta::Type* type : Inventor::KindsOf(meta::TypeOf<DurationEvent>())) events.push_back(type);

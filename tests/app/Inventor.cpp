@@ -264,6 +264,77 @@ std::string Inventor::CallOf(const std::string& target, const meta::Type& type,
   return '{' + Joined(keys) + '}';
 }
 
+std::string Inventor::Nested(Nest shape) {
+  const auto every = [](int count, auto targets) {
+    std::vector<std::vector<int>> lists(count);
+    for (int self = 0; self < count; ++self) lists[self] = targets(self, count);
+    return lists;
+  };
+  std::vector<std::vector<int>> raises;  // the members whose events the event of each member raises
+  switch (shape) {
+    case Nest::RaisesItself: raises = {{0}}; break;
+    case Nest::ItselfTwiceAndTheNext:
+      raises = every(7, [](int self, int count) { return std::vector{self, self, (self + 1) % count}; });
+      break;
+    case Nest::AllOthers:
+      raises = every(8, [](int self, int count) {
+        std::vector<int> others;
+        for (int other = 0; other < count; ++other) {
+          if (other != self) others.push_back(other);
+        }
+        return others;
+      });
+      break;
+    case Nest::Ring:
+      raises = every(chance_.AnyOf({2, 9, 1000}), [](int self, int count) { return std::vector{(self + 1) % count}; });
+      break;
+    case Nest::Levels:
+      raises = every(
+          7, [](int self, int count) { return self + 1 < count ? std::vector<int>(7, self + 1) : std::vector<int>{}; });
+      break;
+  }
+  nestedEvents_ = static_cast<int>(raises.size());
+
+  // Each kind of member: what it is, and the calls that raise its event.
+  struct Kind {
+    const char* components;
+    std::vector<const char*> raise;
+  };
+  static const Kind kinds[] = {
+      {R"({{"type": "UIScrollRect", "content": {{"ref": "Subject/N{0}/Row"}}, "onValueChanged": [{1}]}})",
+       {R"("component": "UIScrollRect", "method": "SetContentPosition", "argument": [-10, 0])"}},
+      {R"({{"type": "UIScrollRect", "content": {{"ref": "Subject/N{0}/Row"}}, "onValueChanged": [{1}]}})",
+       {R"("component": "UIScrollRect", "method": "ResetScroll")"}},
+      {R"({{"type": "Text", "text": "ab"}}, {{"type": "FXTypeWriter", "myEvent": [{1}]}})",
+       {R"("component": "FXTypeWriter", "method": "Play")", R"("component": "FXTypeWriter", "method": "OnFinish")"}},
+      {R"({{"type": "Text", "text": "ab"}}, {{"type": "TypeWriter", "myEvent": [{1}]}})",
+       {R"("component": "TypeWriter", "method": "Play")", R"("component": "TypeWriter", "method": "OnFinish")"}},
+  };
+  std::vector<const Kind*> members(raises.size());
+  for (const Kind*& member : members) member = &kinds[chance_.Below(std::size(kinds))];
+  const auto raising = [&](int member) {
+    std::vector<std::string> calls;
+    for (const char* call : members[member]->raise) {
+      calls.push_back(fmt::format(R"({{"target": {{"ref": "Subject/N{}"}}, {}}})", member, call));
+    }
+    return Joined(calls);
+  };
+  std::vector<std::string> objects;
+  for (std::size_t member = 0; member < members.size(); ++member) {
+    std::vector<std::string> calls;
+    for (const int target : raises[member]) calls.push_back(raising(target));
+    objects.push_back(fmt::format(R"({{"name": "N{}", "components": [{{"type": "RectTransform", "sizeDelta": [40, 10]}},
+      {}], "children": [{{"name": "Row", "components": [{{"type": "RectTransform", "sizeDelta": [60, 10]}}]}}]}})",
+                                  member,
+                                  fmt::format(fmt::runtime(members[member]->components), member, Joined(calls))));
+  }
+  return fmt::format(
+      R"({{"name": "Root", "components": [{{"type": "RectTransform"}}, {{"type": "Canvas"}}], "children": [
+    {{"name": "Subject", "components": [{{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {{"type": "Image"}}, {{"type": "Button", "onClick": [{}]}}], "children": [{}]}}]}})",
+      raising(0), Joined(objects));
+}
+
 std::string Inventor::Member(const meta::EnumType& type) {
   return type.open && chance_.OneIn(2) ? Integer() : std::to_string(chance_.AnyOf(type.members).second);
 }

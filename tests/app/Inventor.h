@@ -26,6 +26,16 @@ class Inventor {
   /// Whether the last template has an empty value for a class that is not described until such a value has been read.
   bool leftBlank() const { return leftBlank_; }
 
+  /// The ways in which events of scene data can raise one another so that their calls would multiply.
+  enum class Nest { RaisesItself, ItselfTwiceAndTheNext, AllOthers, Ring, Levels };
+  static constexpr Nest kNests[] = {Nest::RaisesItself, Nest::ItselfTwiceAndTheNext, Nest::AllOthers, Nest::Ring,
+                                    Nest::Levels};
+  /// A template of scroll rects and typewriters "Subject/N0", "Subject/N1" and on, whose events' calls raise one
+  /// another's events in that shape, and of a button over the whole screen that raises the event of "N0".
+  std::string Nested(Nest shape);
+  /// The number of events in the last such template.
+  int nestedEvents() const { return nestedEvents_; }
+
   /// A track of a few events of that class.
   std::string Track(const meta::Type& event);
   std::string Action(const std::string& tracks);
@@ -59,6 +69,7 @@ class Inventor {
   std::vector<const meta::Type*> selves_;
   bool twinned_ = false;
   bool leftBlank_ = false;
+  int nestedEvents_ = 0;
 };
 
 }  // namespace game
