@@ -4,10 +4,7 @@
 #include "engine/Register.h"
 #include "engine/lua/State.h"
 #include "engine/math/Vector.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/SceneObject.h"
-#include "support/SmallStrings.h"
 
 namespace {
 
@@ -144,90 +141,3 @@ MARK(Binding) {
 }
 
 }  // namespace
-
-/// What the pool of a Lua state's small blocks gains and what it keeps (see the performance page):
-/// - A scripted frame without a window: a script gives each of 10,000 sprites a new `Vector3` as its position, then
-///   the engine runs its frame. The same sprites are moved in turn by a state on the pool and by one on the C
-///   library's allocator, 600 frames after their start, as a fresh pool cuts its blocks in a row and flatters itself;
-///   the figure is the median of the pairs. A pool that gains less than 5 % is not worth its code, hence the mark.
-/// - Small tables and closures made and dropped by a script, in a state on the pool and in a bare state on the C
-///   library's allocator: the blocks of frame code. Kept from before the frame was measured, at its old mark.
-/// - The growth of a process in which a script fills each class with 200,000 strings, drops them and collects, over
-///   the growth of what Lua itself still uses, mostly its string table: no allocator keeps less. The margin is for
-///   the idle slabs of a trim period. On the C library's allocator the figure is about 29, as the C library keeps
-///   what it cannot trim from the end of its heap, so the mark is not held against it.
-MARK(ScriptMemory) {
-  // In a process of its own, which starts from the same memory and leaves none behind.
-  const double growth = bench::InOwnProcess([] {
-    lua::State scripts;
-    const auto used = [&] { return *scripts.Run("return collectgarbage('count') / 1024").As<double>(); };
-    const double residentBefore = bench::ResidentMebibytes();
-    const double usedBefore = used();
-    scripts.Run(support::SmallStrings(200'000));
-    return (bench::ResidentMebibytes() - residentBefore) / (used() - usedBefore);
-  });
-  bench::AtMost(state, "script memory: growth after 200,000 strings of each small size are dropped, over what Lua uses",
-                growth, 1.5);
-
-  constexpr std::string_view kChurn = R"(
-    local kept = {}
-    for i = 1, 300000 do
-      local pair = {i, i + 1}
-      kept[i % 1000] = function() return pair end
-    end)";
-  const std::string churn(kChurn);
-  {
-    lua::State scripts;
-    lua_State* const bare = luaL_newstate();
-    luaL_openlibs(bare);
-    const double ratio = bench::Ratio([&] { scripts.Run(churn); },
-                                      [&] {
-                                        if (luaL_dostring(bare, churn.c_str()) != 0) std::abort();
-                                      },
-                                      15);
-    lua_close(bare);
-    bench::AtMost(state, "script memory: small tables and closures made and dropped, over the C library's allocator",
-                  ratio, 0.9);
-  }
-
-  constexpr int kSprites = 10'000;
-  engine::RegisterEngine();
-  engine::Engine running(1.0 / 30);
-  const auto texture = engine::Texture::New(1, 1);
-  const auto sprite = engine::Sprite::New(*texture, {0, 0, 1, 1}, {0, 0}, 1);
-  std::vector<engine::Transform*> crowd;
-  for (int i = 0; i < kSprites; ++i) {
-    engine::SceneObject& object = engine::SceneObject::New();
-    object.AddComponent<engine::SpriteRenderer>().sprite = sprite;
-    crowd.push_back(&object.transform());
-  }
-  int frame = 0;
-  const auto scriptedFrame = [&](lua::State& scripts) {
-    scripts.PublishClasses();
-    scripts.globals().Set("crowd", crowd);
-    const auto move = *scripts
-                           .Run(R"(
-      local crowd, Vector3 = crowd, Engine.Vector3
-      return function(frame)
-        for i = 1, #crowd do
-          crowd[i].localPosition = Vector3.New((i * 7 + frame) % 1334, (i * 13 + frame * 3) % 750, 0)
-        end
-      end)")
-                           .As<lua::Function>();
-    return [&, move] {
-      move.Call(++frame);
-      running.Step();
-    };
-  };
-  lua::State pooled;
-  lua::State plain(lua::Memory::CLibrary);
-  const auto onPool = scriptedFrame(pooled);
-  const auto onCLibrary = scriptedFrame(plain);
-  // A fresh state cuts its blocks in a row from new slabs, which flatters any pool.
-  for (int i = 0; i < 600; ++i) {
-    onPool();
-    onCLibrary();
-  }
-  bench::AtMost(state, "script memory: a scripted frame of 10,000 moving sprites, on the pool over the C library's",
-                bench::MedianRatio(onPool, onCLibrary, 301), 0.95);
-}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -26,13 +27,23 @@ bool Holds(const void* block, std::size_t size, std::uint8_t seed) {
   return true;
 }
 
-/// A bare Lua state on a pool of its own: a `State` under the address checks is on the C library's allocator.
+/// A bare Lua state on a pool of its own, on a manual clock: a `State` under the address checks is on the C library's
+/// allocator.
 struct PooledState {
-  BlockPool pool;
-  lua_State* const L =
-      lua_newstate([](void* pool, void* block, std::size_t oldSize,
-                      std::size_t size) { return static_cast<BlockPool*>(pool)->Resize(block, oldSize, size); },
-                   &pool);
+  double now = 0;
+  BlockPool pool{[this] { return now; }};
+  /// The bytes that Lua asked for and has not freed, and the most of them at once.
+  std::size_t asked = 0;
+  std::size_t mostAsked = 0;
+  lua_State* const L = lua_newstate(
+      [](void* self, void* block, std::size_t oldSize, std::size_t size) {
+        auto& state = *static_cast<PooledState*>(self);
+        void* const resized = state.pool.Resize(block, oldSize, size);
+        if (resized != nullptr || size == 0) state.asked = state.asked - oldSize + size;
+        state.mostAsked = std::max(state.mostAsked, state.asked);
+        return resized;
+      },
+      this);
 
   PooledState() { luaL_openlibs(L); }
   ~PooledState() { lua_close(L); }
@@ -47,6 +58,18 @@ struct PooledState {
     const double result = lua_tonumber(L, -1);
     lua_pop(L, 1);
     return result;
+  }
+
+  /// Runs `rounds` rounds of small work, which needs a few pages again and again, `seconds` apart.
+  void Churn(int rounds, double seconds) {
+    for (int round = 0; round < rounds; ++round) {
+      now += seconds;
+      Run(R"(
+        local made = {}
+        for i = 1, 2000 do made[i] = {i} end
+        made = nil
+        collectgarbage())");
+    }
   }
 
   /// The bytes that Lua uses, as the C library's allocator would hold them for it.
@@ -118,22 +141,41 @@ TEST(BlockPoolTest, AStateRunsOnItThroughManyCollections) {
 }
 
 TEST(BlockPoolTest, WhatNoBlockUsesGoesBack) {
-  const PooledState scripts;
+  PooledState scripts;
   const double heldBefore = static_cast<double>(scripts.pool.heldBytes());
   const double usedBefore = scripts.used();
   // Some 50 MB of strings, of which a tenth stays; then a while of small work, which needs a few slabs again and again.
   scripts.Run(support::SmallStrings(20'000, 2'000));
-  scripts.Run(R"(
-    for round = 1, 100 do
-      local made = {}
-      for i = 1, 2000 do made[i] = {i} end
-      made = nil
-      collectgarbage()
-    end)");
+  scripts.Churn(100, BlockPool::kTrimPeriod / 20);
   const double held = static_cast<double>(scripts.pool.heldBytes()) - heldBefore;
   const double used = scripts.used() - usedBefore;
   EXPECT_GT(used, 4e6);
   EXPECT_LE(held / used, 1.5) << held << " bytes held for " << used;
+}
+
+TEST(BlockPoolTest, SurvivorsSpreadOverTheHeapKeepLittleOfIt) {
+  // The C library would keep about the most that Lua asked for at once: a survivor anywhere keeps its heap from
+  // shrinking.
+  for (const int keepEvery : {1000, 250}) {
+    PooledState scripts;
+    scripts.Run(support::SpreadStrings(20'000, keepEvery));
+    // Two trim periods: the first begins when the strings are gone. Until then the pool keeps what they took.
+    scripts.Churn(2, BlockPool::kTrimPeriod);
+    EXPECT_LE(scripts.pool.heldBytes(), scripts.mostAsked) << "one in " << keepEvery;
+  }
+}
+
+TEST(BlockPoolTest, AHeapThatNeedsTheSameEveryCycleKeepsIt) {
+  // 6.25 MiB of tables a cycle, over a few trim periods; the array that holds them stays.
+  PooledState scripts;
+  scripts.Run("made, count = {}, 100 * 64 * 1024 / 64");
+  for (int cycle = 0; cycle < 12; ++cycle) {
+    scripts.now += BlockPool::kTrimPeriod / 4;
+    scripts.Run("for i = 1, count do made[i] = {} end");
+    const auto needed = static_cast<double>(scripts.pool.heldBytes());
+    scripts.Run("for i = 1, count do made[i] = nil end collectgarbage()");
+    EXPECT_GE(static_cast<double>(scripts.pool.heldBytes()), 0.9 * needed) << "cycle " << cycle;
+  }
 }
 
 TEST(StateMemoryDeathTest, AWriteToAFreedBlockIsCaughtUnderTheAddressChecks) {
