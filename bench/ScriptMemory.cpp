@@ -56,8 +56,8 @@ std::string Growth(const std::string& script) {
     end
     collectgarbage()
     local before = resident()
-    )lua" + script +
-         "\ngrowth = resident() - before\n";
+    )lua" +
+         script + "\ngrowth = resident() - before\n";
 }
 
 /// The growth that `Growth(script)` gives in Lua's own interpreter, on the C library's allocator; or NaN without it.
@@ -109,7 +109,8 @@ MARK(ScriptMemory) {
     constexpr double kIdleMebibytes = static_cast<double>(lua::BlockPool::kIdleBytes >> 20);
     return (bench::ResidentMebibytes() - residentBefore - kIdleMebibytes) / (used() - usedBefore);
   });
-  bench::AtMost(state, "script memory: growth after 200,000 strings of each size are dropped, less idle, over Lua's use",
+  bench::AtMost(state,
+                "script memory: growth after 200,000 strings of each size are dropped, less idle, over Lua's use",
                 growth, 1.5);
   for (const auto& [keepEvery, every] : {std::pair{1000, "1,000"}, std::pair{250, "250"}}) {
     const std::string spread = support::SpreadStrings(200'000, keepEvery);
@@ -121,16 +122,15 @@ MARK(ScriptMemory) {
   // The pool's slabs were of 64 KiB when these figures were first taken; a table takes 64 bytes.
   constexpr int kOldSlabBytes = 64 << 10;
   for (const int slabs : {100, 300}) {
-    const std::string cycle = fmt::format(
-        "local made = {{}} for i = 1, {} do made[i] = {{}} end made = nil collectgarbage()",
-        slabs * kOldSlabBytes / 64);
+    const std::string cycle =
+        fmt::format("local made = {{}} for i = 1, {} do made[i] = {{}} end made = nil collectgarbage()",
+                    slabs * kOldSlabBytes / 64);
     lua::BlockPool pool;
     const BareState onPool(&pool);
     const BareState onCLibrary;
-    bench::AtMost(state,
-                  fmt::format("script memory: full collections of {} slabs' worth of tables, over the C library's",
-                              slabs),
-                  bench::MedianRatio([&] { onPool.Run(cycle); }, [&] { onCLibrary.Run(cycle); }, 31), 1.0);
+    bench::AtMost(
+        state, fmt::format("script memory: full collections of {} slabs' worth of tables, over the C library's", slabs),
+        bench::MedianRatio([&] { onPool.Run(cycle); }, [&] { onCLibrary.Run(cycle); }, 31), 1.0);
   }
   {
     constexpr const char* kRing = R"(
@@ -148,8 +148,7 @@ MARK(ScriptMemory) {
     onPool.Run(kRing);
     onCLibrary.Run(kRing);
     bench::AtMost(state, "script memory: incremental collection over a ring of 61 MiB, over the C library's",
-                  bench::MedianRatio([&] { onPool.Run("replace()"); }, [&] { onCLibrary.Run("replace()"); }, 15),
-                  1.0);
+                  bench::MedianRatio([&] { onPool.Run("replace()"); }, [&] { onCLibrary.Run("replace()"); }, 15), 1.0);
   }
 
   constexpr std::string_view kChurn = R"(

@@ -128,8 +128,8 @@ void* BlockPool::Resize(void* block, std::size_t oldSize, std::size_t size) {
   }
   if (block == nullptr) return Take(size);
   const bool adopted = Pooled(oldSize) && FindAdopted(block) != adopted_.end();
-  const bool inSlab = Pooled(oldSize) && !adopted;
-  if (inSlab && Pooled(size) && ClassOf(size) == Slab::PageOf(block).sizeClass) {
+  const bool inPage = Pooled(oldSize) && !adopted;
+  if (inPage && Pooled(size) && ClassOf(size) == Slab::PageOf(block).sizeClass) {
     OpenOnly(block, size, Slab::PageOf(block).blockBytes());
     return block;
   }
@@ -138,7 +138,7 @@ void* BlockPool::Resize(void* block, std::size_t oldSize, std::size_t size) {
   if (moved == nullptr) {
     if (size > oldSize) return nullptr;
     // Shrinking: the block stays where it is, large enough.
-    if (inSlab) {
+    if (inPage) {
       OpenOnly(block, size, Slab::PageOf(block).blockBytes());
       return block;
     }
