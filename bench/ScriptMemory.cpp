@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <lua.hpp>
+#include <malloc.h>
 
 #include "Marks.h"
 #include "engine/Register.h"
@@ -82,10 +84,10 @@ double GrowthOnPool(const std::string& script) {
 }  // namespace
 
 /// What the pool of a Lua state's small blocks gains and what it keeps (see the performance page):
-/// - The growth of a process in which a script fills each class with 200,000 strings, drops them and collects, less
-///   the empty pages that may wait for a trim period, over the growth of what Lua itself still uses, mostly its
-///   string table: no allocator keeps less. On the C library's allocator the figure is about 27, as the C library
-///   keeps what it cannot trim from the end of its heap, so the mark is not held against it.
+/// - The growth of a process in which a script fills each class with 200,000 strings, drops them and collects, and
+///   then does small work for two trim periods, as frames would, over the growth of what Lua itself used once the
+///   strings were dropped, mostly its string table: no allocator keeps less. The C library is asked to give back what
+///   it keeps of Lua's large blocks before the reading, so that the figure is the pool's.
 /// - The same with survivors spread over the heap: of 200,000 strings of each size, one size after the other, one in
 ///   1,000 or one in 250 stays. Lua's own interpreter on the C library's allocator keeps about the memory that one size
 ///   took, which a survivor anywhere in it holds; size classes apart must not keep much more than that, hence 1.5.
@@ -106,11 +108,20 @@ MARK(ScriptMemory) {
     const double residentBefore = bench::ResidentMebibytes();
     const double usedBefore = used();
     scripts.Run(support::SmallStrings(200'000));
-    constexpr double kIdleMebibytes = static_cast<double>(lua::BlockPool::kIdleBytes >> 20);
-    return (bench::ResidentMebibytes() - residentBefore - kIdleMebibytes) / (used() - usedBefore);
+    const double usedAfterDrop = used() - usedBefore;
+    // Small work for two trim periods, as frames would do: the empty pages that waited for one go back.
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> trimmed(2 * lua::BlockPool::kTrimPeriod);
+    while (std::chrono::steady_clock::now() - start < trimmed) {
+      scripts.Run("local made = {} for i = 1, 2000 do made[i] = {i} end made = nil collectgarbage()");
+    }
+    // What the C library keeps of Lua's large blocks (the string table, the arrays) is not the pool's.
+    malloc_trim(0);
+    return (bench::ResidentMebibytes() - residentBefore) / usedAfterDrop;
   });
   bench::AtMost(state,
-                "script memory: growth after 200,000 strings of each size are dropped, less idle, over Lua's use",
+                "script memory: growth after 200,000 strings of each size are dropped and a trim period has passed, "
+                "over Lua's use",
                 growth, 1.5);
   for (const auto& [keepEvery, every] : {std::pair{1000, "1,000"}, std::pair{250, "250"}}) {
     const std::string spread = support::SpreadStrings(200'000, keepEvery);
