@@ -105,6 +105,8 @@ MARK(ScriptMemory) {
   const double growth = bench::InOwnProcess([] {
     lua::State scripts;
     const auto used = [&] { return *scripts.Run("return collectgarbage('count') / 1024").As<double>(); };
+    // What the C library keeps of large blocks, here and in what the process did before, is not the pool's.
+    malloc_trim(0);
     const double residentBefore = bench::ResidentMebibytes();
     const double usedBefore = used();
     scripts.Run(support::SmallStrings(200'000));
@@ -115,7 +117,6 @@ MARK(ScriptMemory) {
     while (std::chrono::steady_clock::now() - start < trimmed) {
       scripts.Run("local made = {} for i = 1, 2000 do made[i] = {i} end made = nil collectgarbage()");
     }
-    // What the C library keeps of Lua's large blocks (the string table, the arrays) is not the pool's.
     malloc_trim(0);
     return (bench::ResidentMebibytes() - residentBefore) / usedAfterDrop;
   });
