@@ -133,6 +133,154 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 const Mesh& MeshOf(SceneObject& model) { return *model.GetComponentInChildren<MeshFilter>()->sharedMesh(); }
 
+using Check = std::function<void(SceneObject&)>;
+
+const AnimationClip& ClipOf(SceneObject& model, const std::string& name) {
+  return *model.GetComponent<Animation>()->GetState(name)->clip();
+}
+
+/// What the models of whole numbers, several parts, clips and materials draw.
+std::map<std::string, Check> MoreChecks() {
+  // Mirrored along x: fronts run the other way round.
+  const auto squareTriangles = [](SceneObject& model) {
+    EXPECT_THAT(MeshOf(model).SubMesh(0), testing::ElementsAre(0, 2, 1, 2, 0, 3));
+  };
+  const auto coordinates = [](SceneObject& model) {
+    EXPECT_TRUE(Near(MeshOf(model).uv().at(0), {0, 0}));
+    EXPECT_TRUE(Near(MeshOf(model).uv().at(2), {1, 1}));
+  };
+  const auto colors = [](float opacity) {
+    return [opacity](SceneObject& model) {
+      const auto& drawn = MeshOf(model).colors();
+      ASSERT_EQ(drawn.size(), 4U);
+      EXPECT_TRUE(Near(drawn[0], Color::red()));
+      EXPECT_TRUE(Near(drawn[2], Color::blue()));
+      EXPECT_TRUE(Near(drawn[3], Color(1, 1, 1, opacity)));
+    };
+  };
+  const auto weights = [](SceneObject& model) {
+    const auto& mesh = *model.GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh;
+    const BoneWeight& first = mesh.boneWeights().at(0);
+    EXPECT_EQ(first.bones[0], 1);
+    EXPECT_EQ(first.bones[1], 0);
+    EXPECT_NEAR(first.weights[0], 0.25F, 0.005F);
+    EXPECT_NEAR(first.weights[1], 0.75F, 0.005F);
+  };
+  const auto moved = [](SceneObject& model) { EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-2, 2, 0)); };
+  const auto positionAt = [](SceneObject& model, float time) {
+    return Sample(ClipOf(model, "slide").tracks().at(0).position, time);
+  };
+  // A half turn about y; mirrored along x, it turns the other way.
+  const auto turn = [](float y) {
+    return [y](SceneObject& model) {
+      const auto& rotation = ClipOf(model, "turn").tracks().at(0).rotation;
+      EXPECT_TRUE(Near(Vector4(Sample(rotation, 1)), {0, y, 0, 0}));
+    };
+  };
+  const auto material = [](SceneObject& model) -> Material& {
+    return *model.GetComponentInChildren<MeshRenderer>()->sharedMaterial();
+  };
+  return {
+      {"non_indexed",
+       [](SceneObject& model) {
+         EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0));
+         EXPECT_THAT(MeshOf(model).SubMesh(0), testing::ElementsAre(0, 2, 1, 3, 5, 4));
+       }},
+      {"byte_indices", squareTriangles},
+      {"short_indices", squareTriangles},
+      {"short_buffer", squareTriangles},
+      {"byte_coordinates", coordinates},
+      {"short_coordinates", coordinates},
+      {"interleaved",
+       [&](SceneObject& model) {
+         coordinates(model);
+         EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0));
+         EXPECT_EQ(MeshOf(model).normals().at(0), Vector3(0, 0, 1));
+       }},
+      {"colors_rgb", colors(1)},
+      {"byte_colors_rgb", colors(1)},
+      {"short_colors_rgb", colors(1)},
+      {"colors_rgba", colors(0.6F)},
+      {"byte_colors_rgba", colors(0.6F)},
+      {"short_colors_rgba", colors(0.6F)},
+      {"short_joints", weights},
+      {"byte_weights", weights},
+      {"short_weights", weights},
+      {"skin_without_binds",
+       [&](SceneObject& model) {
+         weights(model);
+         const auto& mesh = *model.GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh;
+         EXPECT_THAT(mesh.bindPoses(), testing::ElementsAre(Matrix4::identity(), Matrix4::identity()));
+       }},
+      {"two_skins",
+       [](SceneObject& model) {
+         EXPECT_EQ(model.FindChild("Cloth")->GetComponent<SkinnedMeshRenderer>()->bones.size(), 2U);
+         const auto& other = *model.FindChild("Other")->GetComponent<SkinnedMeshRenderer>();
+         ASSERT_EQ(other.bones.size(), 1U);
+         EXPECT_EQ(other.bones[0]->gameObject().name, "Second");
+       }},
+      {"node_matrix",
+       [](SceneObject& model) {
+         // The file's (1, 0, 0) turns to (0, 2, 0) and moves by (1, 2, 3).
+         EXPECT_TRUE(Near(model.FindChild("Placed")->transform().TransformPoint({-1, 0, 0}), {-1, 4, 3}));
+       }},
+      {"shared_mesh",
+       [](SceneObject& model) {
+         const Mesh* left = model.FindChild("Left")->GetComponent<MeshFilter>()->sharedMesh();
+         EXPECT_EQ(left, model.FindChild("Right")->GetComponent<MeshFilter>()->sharedMesh());
+         EXPECT_TRUE(Near(model.FindChild("Right")->transform().position(), {-2, 0, 0}));
+       }},
+      {"mesh_with_children",
+       [](SceneObject& model) {
+         EXPECT_TRUE(model.FindChild("Parent")->GetComponent<MeshFilter>());
+         EXPECT_TRUE(model.FindChild("Parent/Child")->GetComponent<MeshFilter>());
+       }},
+      {"cameras", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Near") && model.FindChild("Far")); }},
+      {"step_clip",
+       [&](SceneObject& model) {
+         EXPECT_TRUE(Near(positionAt(model, 0.9F), {0, 0, 0}));
+         EXPECT_TRUE(Near(positionAt(model, 1), {-1, 0, 0}));
+       }},
+      {"spline_clip",
+       [&](SceneObject& model) {
+         // Half way, the tangent out of the first key and into the second each bend the path by an eighth.
+         EXPECT_TRUE(Near(positionAt(model, 0.5F), {-0.5F, 0.25F, -0.125F}));
+         EXPECT_TRUE(Near(positionAt(model, 1), {-1, 0, 0}));
+       }},
+      {"byte_turns", turn(1)},
+      {"short_turns", turn(1)},
+      {"unsigned_byte_turns", turn(-1)},
+      {"unsigned_short_turns", turn(-1)},
+      {"shared_sampler_input",
+       [](SceneObject& model) {
+         const ClipTrack& track = ClipOf(model, "grow").tracks().at(0);
+         EXPECT_TRUE(Near(Sample(track.position, 1), {-1, 0, 0}));
+         EXPECT_TRUE(Near(Sample(track.scale, 1), {2, 2, 2}));
+       }},
+      {"scene_without_nodes", [](SceneObject& model) { EXPECT_EQ(model.transform().childCount(), 0); }},
+      {"material_without_surface", [&](SceneObject& model) { EXPECT_EQ(material(model).color(), Color::white()); }},
+      {"blended_material", [&](SceneObject& model) { EXPECT_FLOAT_EQ(material(model).color().a, 0.5F); }},
+      {"double_sided", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).SubMesh(0).size(), 12U); }},
+      {"jpeg_image",
+       [&](SceneObject& model) {
+         const Texture* texture = material(model).mainTexture();
+         ASSERT_TRUE(texture);
+         EXPECT_EQ(texture->width(), 16);
+         EXPECT_EQ(texture->height(), 8);
+       }},
+      {"texture_with_sampler",
+       [&](SceneObject& model) {
+         const Texture* texture = material(model).mainTexture();
+         ASSERT_TRUE(texture);
+         EXPECT_EQ(texture->wrapMode, TextureWrap::Clamp);
+         EXPECT_EQ(texture->filterMode, FilterMode::Point);
+       }},
+      {"light", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Lamp")); }},
+      {"extras_everywhere", [&](SceneObject& model) { EXPECT_TRUE(material(model).mainTexture()); }},
+      {"short_sparse_indices", moved},
+      {"int_sparse_indices", moved}};
+}
+
 TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) {
   const std::map<std::string, std::string> warnings = {
       {"primitive_without_positions",
@@ -152,7 +300,7 @@ TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) 
     EXPECT_EQ(texture->height(), 2);
   };
   // Mirrored along x into our space, and texture coordinates from the bottom left.
-  const std::map<std::string, std::function<void(SceneObject&)>> checks = {
+  std::map<std::string, Check> checks = {
       {"accessor_without_view", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).uv().at(2), Vector2(0, 1)); }},
       {"sparse_positions", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-2, 2, 0)); }},
       {"data_buffer", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0)); }},
@@ -167,6 +315,7 @@ TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) 
          const Ref<Animation> animation = model.GetComponent<Animation>();
          EXPECT_TRUE(animation->GetState("move") && animation->GetState("move_1"));
        }}};
+  for (const auto& [file, check] : MoreChecks()) checks.emplace(file, check);
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(VALID_MODELS)) {
     if (entry.path().extension() != ".glb") continue;
@@ -192,7 +341,7 @@ TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) 
     if (checks.contains(name)) checks.at(name)(model);
     model.DestroyImmediate();
   }
-  EXPECT_EQ(files, 25U);
+  EXPECT_EQ(files, 66U);
 }
 
 TEST_F(ModelTest, AModelOfAMillionNodesIsRefusedQuickly) {

@@ -13,8 +13,10 @@ import sys
 import zlib
 from pathlib import Path
 
-FLOAT, UBYTE, USHORT, UINT = 5126, 5121, 5123, 5125
-FORMATS = {FLOAT: "f", UBYTE: "B", USHORT: "H", UINT: "I"}
+BYTE, UBYTE, SHORT, USHORT, UINT, FLOAT = 5120, 5121, 5122, 5123, 5125, 5126
+FORMATS = {BYTE: "b", UBYTE: "B", SHORT: "h", USHORT: "H", UINT: "I", FLOAT: "f"}
+SIZES = {BYTE: 1, UBYTE: 1, SHORT: 2, USHORT: 2, UINT: 4, FLOAT: 4}
+LARGEST = {BYTE: 127, UBYTE: 255, SHORT: 32767, USHORT: 65535}
 WIDTHS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
 
 # A square from (0, 0, 0) to (1, 1, 0) that faces +z, as two triangles.
@@ -36,6 +38,27 @@ def png(width, height, rgba):
 
 
 RED_OVER_GREEN = png(1, 2, [255, 0, 0, 255, 0, 255, 0, 255])
+
+
+def white_jpeg(blocks):
+    """A baseline JPEG file of one grey channel, `blocks` white 8 by 8 blocks side by side.
+
+    Its one quantisation step is 1, and its Huffman tables name only what it needs: the DC differences of none and
+    of 1016 (the white of a flat block), and the end of a block.
+    """
+    def segment(marker, data):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(data) + 2) + data
+
+    quantisation = segment(0xDB, b"\x00" + b"\x01" * 64)
+    frame = segment(0xC0, struct.pack(">BHHB", 8, 8, 8 * blocks, 1) + b"\x01\x11\x00")
+    # DC: category 0 is "0" and category 10 is "10"; AC: the end of a block is "0".
+    dc = segment(0xC4, b"\x00" + bytes([1, 1] + [0] * 14) + bytes([0, 10]))
+    ac = segment(0xC4, b"\x10" + bytes([1] + [0] * 15) + bytes([0]))
+    scan = segment(0xDA, b"\x01\x01\x00\x00\x3f\x00")
+    bits = "10" + format(1016, "010b") + "0" + "00" * (blocks - 1)
+    bits += "1" * (-len(bits) % 8)
+    data = bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8)).replace(b"\xff", b"\xff\x00")
+    return b"\xff\xd8" + quantisation + frame + dc + ac + scan + data + b"\xff\xd9"
 
 
 class Model:
@@ -71,6 +94,18 @@ class Model:
             entry["max"] = [max(column) for column in columns]
         return self.add("accessors", entry)
 
+    def attribute(self, values, kind, component, normalized=True):
+        """A vertex attribute of whole numbers, each element padded to four bytes as the format asks."""
+        element = WIDTHS[kind] * SIZES[component]
+        stride = element + -element % 4
+        data = b"".join(self.pack([value], component).ljust(stride, b"\0") for value in values)
+        keys = {"byteStride": stride} if stride != element else {}
+        entry = {"bufferView": self.view(data, **keys), "componentType": component, "type": kind,
+                 "count": len(values)}
+        if normalized:
+            entry["normalized"] = True
+        return self.add("accessors", entry)
+
     def positions(self, points):
         return self.accessor(points, "VEC3", bounds=True)
 
@@ -93,20 +128,29 @@ class Model:
     def image(self, data=RED_OVER_GREEN):
         return self.add("images", {"bufferView": self.view(data), "mimeType": "image/png"})
 
-    def textured(self, **info):
-        texture = self.add("textures", {"source": self.image()})
+    def textured(self, image=None, **info):
+        """A material of a texture of this image, or of red over green."""
+        texture = self.add("textures", {"source": self.image() if image is None else image})
         return self.add("materials", {"pbrMetallicRoughness": {"baseColorTexture": {"index": texture, **info}}})
 
-    def clip(self, name, node, path, times, values, kind):
-        sampler = {"input": self.accessor(times, "SCALAR", bounds=True), "output": self.accessor(values, kind)}
+    def textured_square(self, material):
+        """The scene of one node that draws the square with this material and the first coordinates."""
+        coordinates = self.accessor(CORNERS, "VEC2")
+        self.scene(self.node(mesh=self.mesh({**self.square(TEXCOORD_0=coordinates), "material": material})))
+
+    def clip(self, name, node, path, times, values, kind, **sampler):
+        sampler = {"input": self.accessor(times, "SCALAR", bounds=True), "output": self.accessor(values, kind),
+                   **sampler}
         return self.add("animations", {"name": name, "samplers": [sampler],
                                         "channels": [{"sampler": 0, "target": {"node": node, "path": path}}]})
 
-    def glb(self, extra_chunks=(), embed=True):
+    def glb(self, extra_chunks=(), embed=True, short_buffer=False):
+        """The file; with `short_buffer`, the buffer ends where its data does, up to three bytes before its chunk."""
         if self.binary:
+            length = len(self.binary)
             while len(self.binary) % 4:
                 self.binary.append(0)
-            buffer = {"byteLength": len(self.binary)}
+            buffer = {"byteLength": length if short_buffer else len(self.binary)}
             if not embed:
                 buffer["uri"] = "data:application/octet-stream;base64," + base64.b64encode(self.binary).decode()
             self.json["buffers"] = [buffer]
@@ -131,20 +175,6 @@ def accessor_without_view():
     model = Model()
     coordinates = model.accessor(CORNERS, "VEC2", view=False)
     model.scene(model.node(mesh=model.mesh(model.square(TEXCOORD_0=coordinates))))
-    return model.glb()
-
-
-def sparse_positions():
-    # The third corner moves from (1, 1, 0) to (2, 2, 0).
-    model = Model()
-    moved = [SQUARE[0], SQUARE[1], (2, 2, 0), SQUARE[3]]
-    positions = model.positions(moved)
-    model.json["accessors"][positions]["bufferView"] = model.view(model.pack(SQUARE, FLOAT))
-    model.json["accessors"][positions]["sparse"] = {
-        "count": 1, "indices": {"bufferView": model.view(model.pack([2], UBYTE)), "componentType": UBYTE},
-        "values": {"bufferView": model.view(model.pack([(2, 2, 0)], FLOAT))}}
-    model.scene(model.node(mesh=model.mesh({"attributes": {"POSITION": positions},
-                                            "indices": model.indices(SQUARE_INDICES)})))
     return model.glb()
 
 
@@ -180,17 +210,13 @@ def data_buffer():
 def data_image():
     model = Model()
     image = model.add("images", {"uri": "data:image/png;base64," + base64.b64encode(RED_OVER_GREEN).decode()})
-    material = model.add("materials", {"pbrMetallicRoughness": {
-        "baseColorTexture": {"index": model.add("textures", {"source": image})}}})
-    coordinates = model.accessor(CORNERS, "VEC2")
-    model.scene(model.node(mesh=model.mesh({**model.square(TEXCOORD_0=coordinates), "material": material})))
+    model.textured_square(model.textured(image))
     return model.glb()
 
 
 def embedded_image():
     model = Model()
-    coordinates = model.accessor(CORNERS, "VEC2")
-    model.scene(model.node(mesh=model.mesh({**model.square(TEXCOORD_0=coordinates), "material": model.textured()})))
+    model.textured_square(model.textured())
     return model.glb()
 
 
@@ -198,8 +224,7 @@ def texture_without_source():
     model = Model()
     texture = model.add("textures", {})
     material = model.add("materials", {"pbrMetallicRoughness": {"baseColorTexture": {"index": texture}}})
-    coordinates = model.accessor(CORNERS, "VEC2")
-    model.scene(model.node(mesh=model.mesh({**model.square(TEXCOORD_0=coordinates), "material": material})))
+    model.textured_square(material)
     return model.glb()
 
 
@@ -307,9 +332,257 @@ def two_scenes():
     return model.glb()
 
 
+def non_indexed():
+    # The square's two triangles, corner by corner.
+    model = Model()
+    corners = [SQUARE[i] for i in SQUARE_INDICES]
+    model.scene(model.node(mesh=model.mesh({"attributes": {"POSITION": model.positions(corners)}})))
+    return model.glb()
+
+
+def indexed_as(component):
+    model = Model()
+    indices = model.accessor(SQUARE_INDICES, "SCALAR", component)
+    model.scene(model.node(mesh=model.mesh({"attributes": {"POSITION": model.positions(SQUARE)}, "indices": indices})))
+    return model.glb()
+
+
+def coordinates_as(component):
+    model = Model()
+    largest = LARGEST[component]
+    coordinates = model.attribute([(u * largest, v * largest) for u, v in CORNERS], "VEC2", component)
+    model.scene(model.node(mesh=model.mesh({**model.square(TEXCOORD_0=coordinates), "material": model.textured()})))
+    return model.glb()
+
+
+# Red, green, blue and white, in linear light; with an opacity, the last is 0.6 opaque.
+COLORS = [(1, 0, 0, 1), (0, 1, 0, 1), (0, 0, 1, 1), (1, 1, 1, 0.6)]
+
+
+def colored(kind, component):
+    model = Model()
+    width = WIDTHS[kind]
+    if component == FLOAT:
+        colors = model.accessor([color[:width] for color in COLORS], kind)
+    else:
+        largest = LARGEST[component]
+        colors = model.attribute([tuple(round(c * largest) for c in color[:width]) for color in COLORS], kind,
+                                 component)
+    model.scene(model.node(mesh=model.mesh(model.square(COLOR_0=colors))))
+    return model.glb()
+
+
+def skin(model, joints, weights, **keys):
+    """A square whose every vertex follows the two bones of `Root` by these joints and weights."""
+    first = model.node(name="First", translation=[1, 0, 0])
+    second = model.node(name="Second", translation=[0, 1, 0])
+    root = model.node(name="Root", children=[first, second])
+    skin = model.add("skins", {"joints": [first, second], **keys})
+    primitive = model.square(JOINTS_0=joints, WEIGHTS_0=weights)
+    return root, model.node(name="Cloth", mesh=model.mesh(primitive), skin=skin)
+
+
+def skin_with(joint_component, weight_component):
+    # Each vertex follows the second bone by a quarter and the first by three.
+    model = Model()
+    joints = model.attribute([(1, 0, 0, 0)] * 4, "VEC4", joint_component, normalized=False)
+    if weight_component == FLOAT:
+        weights = model.accessor([(0.25, 0.75, 0, 0)] * 4, "VEC4")
+    else:
+        largest = LARGEST[weight_component]
+        quarter = round(largest / 4)
+        weights = model.attribute([(quarter, largest - quarter, 0, 0)] * 4, "VEC4", weight_component)
+    model.scene(*skin(model, joints, weights))
+    return model.glb()
+
+
+def two_skins():
+    # One mesh follows the bones of two skins.
+    model = Model()
+    joints = model.attribute([(0, 0, 0, 0)] * 4, "VEC4", UBYTE, normalized=False)
+    weights = model.accessor([(1, 0, 0, 0)] * 4, "VEC4")
+    root, cloth = skin(model, joints, weights)
+    other = model.add("skins", {"joints": [model.json["nodes"][root]["children"][1]]})
+    second = model.node(name="Other", mesh=model.json["nodes"][cloth]["mesh"], skin=other)
+    model.scene(root, cloth, second)
+    return model.glb()
+
+
+def interleaved():
+    # Positions, normals and coordinates, one vertex after another.
+    model = Model()
+    vertices = [(*SQUARE[i], 0, 0, 1, *CORNERS[i]) for i in range(4)]
+    view = model.view(struct.pack("<32f", *[n for vertex in vertices for n in vertex]), byteStride=32, target=34962)
+    bounds = {"min": [0, 0, 0], "max": [1, 1, 0]}
+    positions = model.add("accessors", {"bufferView": view, "componentType": FLOAT, "type": "VEC3", "count": 4,
+                                        **bounds})
+    normals = model.add("accessors", {"bufferView": view, "byteOffset": 12, "componentType": FLOAT, "type": "VEC3",
+                                      "count": 4})
+    coordinates = model.add("accessors", {"bufferView": view, "byteOffset": 24, "componentType": FLOAT,
+                                          "type": "VEC2", "count": 4})
+    primitive = {"attributes": {"POSITION": positions, "NORMAL": normals, "TEXCOORD_0": coordinates},
+                 "indices": model.indices(SQUARE_INDICES)}
+    model.scene(model.node(mesh=model.mesh(primitive)))
+    return model.glb()
+
+
+def node_matrix():
+    # A quarter turn about z, twice the size, at (1, 2, 3).
+    model = Model()
+    matrix = [0, 2, 0, 0, -2, 0, 0, 0, 0, 0, 2, 0, 1, 2, 3, 1]
+    model.scene(model.node(name="Placed", matrix=matrix, mesh=model.mesh(model.square())))
+    return model.glb()
+
+
+def shared_mesh():
+    model = Model()
+    mesh = model.mesh(model.square())
+    model.scene(model.node(name="Left", mesh=mesh), model.node(name="Right", mesh=mesh, translation=[2, 0, 0]))
+    return model.glb()
+
+
+def mesh_with_children():
+    model = Model()
+    child = model.node(name="Child", mesh=model.mesh(model.square()), translation=[0, 1, 0])
+    model.scene(model.node(name="Parent", mesh=model.mesh(model.square()), children=[child]))
+    return model.glb()
+
+
+def cameras():
+    model = plain()
+    model.add("cameras", {"type": "perspective", "perspective": {"yfov": 0.8, "znear": 0.1}})
+    model.add("cameras", {"type": "orthographic", "orthographic": {"xmag": 1, "ymag": 1, "zfar": 10, "znear": 0}})
+    model.json["scenes"][0]["nodes"] += [model.node(name="Near", camera=0), model.node(name="Far", camera=1)]
+    return model.glb()
+
+
+def interpolated(interpolation, values):
+    model = Model()
+    node = model.node(name="Square", mesh=model.mesh(model.square()))
+    model.scene(node)
+    model.clip("slide", node, "translation", [0, 1], values, "VEC3", interpolation=interpolation)
+    return model.glb()
+
+
+def turns_as(component):
+    # From no turn to a half turn about y; signed numbers turn the other way round.
+    model = Model()
+    node = model.node(name="Square", mesh=model.mesh(model.square()))
+    model.scene(node)
+    largest = LARGEST[component]
+    half = -largest if component in (BYTE, SHORT) else largest
+    times = model.accessor([0, 1], "SCALAR", bounds=True)
+    turns = model.accessor([(0, 0, 0, largest), (0, half, 0, 0)], "VEC4", component, normalized=True)
+    model.add("animations", {"name": "turn", "samplers": [{"input": times, "output": turns}],
+                             "channels": [{"sampler": 0, "target": {"node": node, "path": "rotation"}}]})
+    return model.glb()
+
+
+def shared_sampler_input():
+    model = Model()
+    node = model.node(name="Square", mesh=model.mesh(model.square()))
+    model.scene(node)
+    times = model.accessor([0, 1], "SCALAR", bounds=True)
+    samplers = [{"input": times, "output": model.accessor([(0, 0, 0), (1, 0, 0)], "VEC3")},
+                {"input": times, "output": model.accessor([(1, 1, 1), (2, 2, 2)], "VEC3")}]
+    channels = [{"sampler": 0, "target": {"node": node, "path": "translation"}},
+                {"sampler": 1, "target": {"node": node, "path": "scale"}}]
+    model.add("animations", {"name": "grow", "samplers": samplers, "channels": channels})
+    return model.glb()
+
+
+def scene_without_nodes():
+    model = Model()
+    model.json["scene"] = model.add("scenes", {"name": "Nothing"})
+    return model.glb()
+
+
+def with_material(**material):
+    model = Model()
+    index = model.add("materials", material)
+    model.scene(model.node(mesh=model.mesh({**model.square(), "material": index})))
+    return model.glb()
+
+
+def jpeg_image():
+    model = Model()
+    image = model.add("images", {"bufferView": model.view(white_jpeg(2)), "mimeType": "image/jpeg"})
+    model.textured_square(model.textured(image))
+    return model.glb()
+
+
+def texture_with_sampler():
+    model = Model()
+    material = model.textured()
+    texture = model.json["materials"][material]["pbrMetallicRoughness"]["baseColorTexture"]["index"]
+    model.json["textures"][texture]["sampler"] = model.add("samplers", {
+        "magFilter": 9728, "minFilter": 9984, "wrapS": 33071, "wrapT": 33648})
+    model.textured_square(material)
+    return model.glb()
+
+
+def light():
+    model = plain()
+    model.json["extensionsUsed"] = ["KHR_lights_punctual"]
+    model.json["extensions"] = {"KHR_lights_punctual": {"lights": [{"type": "point", "color": [1, 0.5, 0]}]}}
+    lamp = model.node(name="Lamp", translation=[0, 2, 0], extensions={"KHR_lights_punctual": {"light": 0}})
+    model.json["scenes"][0]["nodes"].append(lamp)
+    return model.glb()
+
+
+def texture_transform():
+    model = Model()
+    material = model.textured(extensions={"KHR_texture_transform": {"offset": [0.5, 0], "scale": [0.5, 1]}})
+    model.json["extensionsUsed"] = ["KHR_texture_transform"]
+    model.textured_square(material)
+    return model.glb()
+
+
+def extras_everywhere():
+    model = Model()
+    note = {"extras": {"note": "kept for the tools"}}
+    coordinates = model.accessor(CORNERS, "VEC2")
+    material = model.textured()
+    primitive = {**model.square(TEXCOORD_0=coordinates), "material": material, **note}
+    node = model.node(name="Square", mesh=model.mesh(primitive, **note), **note)
+    model.scene(node)
+    model.clip("slide", node, "translation", [0, 1], [(0, 0, 0), (1, 0, 0)], "VEC3", **note)
+    model.json["animations"][0]["channels"][0].update(note)
+    model.json["animations"][0].update(note)
+    for kind in ("scenes", "accessors", "bufferViews", "materials", "textures", "images"):
+        for entry in model.json[kind]:
+            entry.update(note)
+    model.json["asset"].update(note)
+    model.json.update(note)
+    return model.glb()
+
+
+def sparse_indices_as(component):
+    # The third corner moves from (1, 1, 0) to (2, 2, 0).
+    model = Model()
+    moved = [SQUARE[0], SQUARE[1], (2, 2, 0), SQUARE[3]]
+    positions = model.positions(moved)
+    model.json["accessors"][positions]["bufferView"] = model.view(model.pack(SQUARE, FLOAT))
+    model.json["accessors"][positions]["sparse"] = {
+        "count": 1, "indices": {"bufferView": model.view(model.pack([2], component)), "componentType": component},
+        "values": {"bufferView": model.view(model.pack([(2, 2, 0)], FLOAT))}}
+    model.scene(model.node(mesh=model.mesh({"attributes": {"POSITION": positions},
+                                            "indices": model.indices(SQUARE_INDICES)})))
+    return model.glb()
+
+
+def short_buffer():
+    # The six indices end two bytes before the binary chunk.
+    model = Model()
+    positions = model.positions(SQUARE)
+    indices = model.accessor(SQUARE_INDICES, "SCALAR", UBYTE)
+    model.scene(model.node(mesh=model.mesh({"attributes": {"POSITION": positions}, "indices": indices})))
+    return model.glb(short_buffer=True)
+
+
 MODELS = {
     "accessor_without_view": accessor_without_view,
-    "sparse_positions": sparse_positions,
+    "sparse_positions": lambda: sparse_indices_as(UBYTE),
     "sparse_target": sparse_target,
     "data_buffer": data_buffer,
     "data_image": data_image,
@@ -333,6 +606,48 @@ MODELS = {
     "embedded_image": embedded_image,
     "unlit": lambda: unlit(False),
     "unknown_extension": unknown_extension,
+    "non_indexed": non_indexed,
+    "byte_indices": lambda: indexed_as(UBYTE),
+    "short_indices": lambda: indexed_as(USHORT),
+    "byte_coordinates": lambda: coordinates_as(UBYTE),
+    "short_coordinates": lambda: coordinates_as(USHORT),
+    "colors_rgb": lambda: colored("VEC3", FLOAT),
+    "colors_rgba": lambda: colored("VEC4", FLOAT),
+    "byte_colors_rgb": lambda: colored("VEC3", UBYTE),
+    "byte_colors_rgba": lambda: colored("VEC4", UBYTE),
+    "short_colors_rgb": lambda: colored("VEC3", USHORT),
+    "short_colors_rgba": lambda: colored("VEC4", USHORT),
+    "skin_without_binds": lambda: skin_with(UBYTE, FLOAT),
+    "short_joints": lambda: skin_with(USHORT, FLOAT),
+    "byte_weights": lambda: skin_with(UBYTE, UBYTE),
+    "short_weights": lambda: skin_with(UBYTE, USHORT),
+    "two_skins": two_skins,
+    "interleaved": interleaved,
+    "node_matrix": node_matrix,
+    "shared_mesh": shared_mesh,
+    "mesh_with_children": mesh_with_children,
+    "cameras": cameras,
+    "step_clip": lambda: interpolated("STEP", [(0, 0, 0), (1, 0, 0)]),
+    "spline_clip": lambda: interpolated("CUBICSPLINE", [(0, 0, 0), (0, 0, 0), (0, 2, 0),
+                                                        (0, 0, 1), (1, 0, 0), (0, 0, 0)]),
+    "byte_turns": lambda: turns_as(BYTE),
+    "unsigned_byte_turns": lambda: turns_as(UBYTE),
+    "short_turns": lambda: turns_as(SHORT),
+    "unsigned_short_turns": lambda: turns_as(USHORT),
+    "shared_sampler_input": shared_sampler_input,
+    "scene_without_nodes": scene_without_nodes,
+    "material_without_surface": lambda: with_material(name="Plain"),
+    "blended_material": lambda: with_material(alphaMode="BLEND", pbrMetallicRoughness={"baseColorFactor": [1, 1, 1, 0.5]}),
+    "masked_material": lambda: with_material(alphaMode="MASK", alphaCutoff=0.25),
+    "double_sided": lambda: with_material(doubleSided=True),
+    "jpeg_image": jpeg_image,
+    "texture_with_sampler": texture_with_sampler,
+    "light": light,
+    "texture_transform": texture_transform,
+    "extras_everywhere": extras_everywhere,
+    "short_sparse_indices": lambda: sparse_indices_as(USHORT),
+    "int_sparse_indices": lambda: sparse_indices_as(UINT),
+    "short_buffer": short_buffer,
 }
 
 
