@@ -276,6 +276,12 @@ std::map<std::string, Check> MoreChecks() {
          EXPECT_EQ(texture->filterMode, FilterMode::Point);
        }},
       {"light", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Lamp")); }},
+      {"texture_transform",
+       [](SceneObject& model) {
+         // Scaled, turned and moved, the file's (0, 1) goes to (1.5, 0): from the bottom left, (1.5, 1).
+         EXPECT_TRUE(Near(MeshOf(model).uv().at(0), {1.5F, 1}));
+         EXPECT_TRUE(Near(MeshOf(model).uv().at(2), {0.5F, 1.5F}));
+       }},
       {"extras_everywhere", [&](SceneObject& model) { EXPECT_TRUE(material(model).mainTexture()); }},
       {"short_sparse_indices", moved},
       {"int_sparse_indices", moved}};

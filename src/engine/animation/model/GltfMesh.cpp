@@ -1,6 +1,7 @@
 #include "engine/animation/model/GltfMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace engine {
@@ -66,12 +67,54 @@ std::vector<int> ReadTriangles(GltfFile& file, const tinygltf::Primitive& primit
   return triangles;
 }
 
-/// The set of texture coordinates that the primitive's texture is drawn with.
-std::string DrawnCoordinates(const GltfFile& file, const tinygltf::Primitive& primitive) {
-  const int set = primitive.material < 0 ? 0
-                                         : GltfFile::At(file->materials, primitive.material, "material")
-                                               .pbrMetallicRoughness.baseColorTexture.texCoord;
-  return fmt::format("TEXCOORD_{}", std::max(set, 0));
+/// How the texture of a primitive is laid on its coordinates: which set, and a scale, turn and move of them.
+struct TextureLayout {
+  int set = 0;
+  bool transformed = false;
+  Vector2 scale = Vector2::one();
+  float rotation = 0;  ///< In radians.
+  Vector2 offset;
+
+  /// A coordinate from the bottom left, as the texture is drawn.
+  Vector2 operator()(Vector2 uv) const {
+    const Vector2 scaled(uv.x * scale.x, (1 - uv.y) * scale.y);
+    const float cos = std::cos(rotation);
+    const float sin = std::sin(rotation);
+    return {cos * scaled.x + sin * scaled.y + offset.x, 1 - (cos * scaled.y - sin * scaled.x + offset.y)};
+  }
+};
+
+/// A number or a pair of numbers of an extension, over `value` where it has none.
+template <class T>
+T NumbersOf(const tinygltf::Value& owner, const char* key, T value) {
+  if (!owner.Has(key)) return value;
+  const tinygltf::Value& numbers = owner.Get(key);
+  if constexpr (std::is_same_v<T, float>) {
+    return numbers.IsNumber() ? GltfFile::Float(numbers.GetNumberAsDouble()) : value;
+  } else {
+    for (int i = 0; i < 2 && numbers.IsArray() && static_cast<size_t>(i) < numbers.ArrayLen(); ++i) {
+      if (numbers.Get(i).IsNumber()) value[i] = GltfFile::Float(numbers.Get(i).GetNumberAsDouble());
+    }
+    return value;
+  }
+}
+
+TextureLayout LayoutOf(const GltfFile& file, const tinygltf::Primitive& primitive) {
+  if (primitive.material < 0) return {};
+  const auto& texture =
+      GltfFile::At(file->materials, primitive.material, "material").pbrMetallicRoughness.baseColorTexture;
+  TextureLayout layout{.set = std::max(texture.texCoord, 0)};
+  const auto transform = texture.extensions.find("KHR_texture_transform");
+  if (transform == texture.extensions.end()) return layout;
+  const tinygltf::Value& keys = transform->second;
+  layout.transformed = true;
+  if (keys.Has("texCoord") && keys.Get("texCoord").IsInt()) {
+    layout.set = std::max(keys.Get("texCoord").GetNumberAsInt(), 0);
+  }
+  layout.scale = NumbersOf(keys, "scale", layout.scale);
+  layout.rotation = NumbersOf(keys, "rotation", layout.rotation);
+  layout.offset = NumbersOf(keys, "offset", layout.offset);
+  return layout;
 }
 
 void AddPrimitive(GltfFile& file, const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Arrays& all) {
@@ -91,8 +134,13 @@ void AddPrimitive(GltfFile& file, const tinygltf::Primitive& primitive, const ti
     if (!array.empty()) array.resize(all.vertices.size(), filler);
   };
   const auto coordinates = [&](int accessor) { return file.Coordinates(accessor); };
+  const TextureLayout layout = LayoutOf(file, primitive);
   append(all.normals, "NORMAL", Vector3::up(), [&](int accessor) { return file.Vectors(accessor); });
-  append(all.uv, DrawnCoordinates(file, primitive), Vector2(), coordinates);
+  append(all.uv, fmt::format("TEXCOORD_{}", layout.set), Vector2(), [&](int accessor) {
+    auto laid = coordinates(accessor);
+    if (layout.transformed) std::ranges::transform(laid, laid.begin(), layout);
+    return laid;
+  });
   append(all.uv2, "TEXCOORD_1", Vector2(), coordinates);
   append(all.colors, "COLOR_0", Color::white(), [&](int accessor) { return ReadColors(file, accessor); });
   if (skin == nullptr) return;

@@ -8,6 +8,7 @@ that on each run of the tests.
 
 import base64
 import json
+import math
 import struct
 import sys
 import zlib
@@ -532,7 +533,9 @@ def light():
 
 def texture_transform():
     model = Model()
-    material = model.textured(extensions={"KHR_texture_transform": {"offset": [0.5, 0], "scale": [0.5, 1]}})
+    # Halved across, a quarter turn, then moved half across.
+    transform = {"offset": [0.5, 0], "rotation": math.pi / 2, "scale": [0.5, 1]}
+    material = model.textured(extensions={"KHR_texture_transform": transform})
     model.json["extensionsUsed"] = ["KHR_texture_transform"]
     model.textured_square(material)
     return model.glb()
