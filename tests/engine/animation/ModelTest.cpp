@@ -180,111 +180,130 @@ std::map<std::string, Check> MoreChecks() {
   const auto material = [](SceneObject& model) -> Material& {
     return *model.GetComponentInChildren<MeshRenderer>()->sharedMaterial();
   };
-  return {
-      {"non_indexed",
-       [](SceneObject& model) {
-         EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0));
-         EXPECT_THAT(MeshOf(model).SubMesh(0), testing::ElementsAre(0, 2, 1, 3, 5, 4));
-       }},
-      {"byte_indices", squareTriangles},
-      {"short_indices", squareTriangles},
-      {"short_buffer", squareTriangles},
-      {"byte_coordinates", coordinates},
-      {"short_coordinates", coordinates},
-      {"interleaved",
-       [&](SceneObject& model) {
-         coordinates(model);
-         EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0));
-         EXPECT_EQ(MeshOf(model).normals().at(0), Vector3(0, 0, 1));
-       }},
-      {"colors_rgb", colors(1)},
-      {"byte_colors_rgb", colors(1)},
-      {"short_colors_rgb", colors(1)},
-      {"colors_rgba", colors(0.6F)},
-      {"byte_colors_rgba", colors(0.6F)},
-      {"short_colors_rgba", colors(0.6F)},
-      {"short_joints", weights},
-      {"byte_weights", weights},
-      {"short_weights", weights},
-      {"skin_without_binds",
-       [&](SceneObject& model) {
-         weights(model);
-         const auto& mesh = *model.GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh;
-         EXPECT_THAT(mesh.bindPoses(), testing::ElementsAre(Matrix4::identity(), Matrix4::identity()));
-       }},
-      {"two_skins",
-       [](SceneObject& model) {
-         EXPECT_EQ(model.FindChild("Cloth")->GetComponent<SkinnedMeshRenderer>()->bones.size(), 2U);
-         const auto& other = *model.FindChild("Other")->GetComponent<SkinnedMeshRenderer>();
-         ASSERT_EQ(other.bones.size(), 1U);
-         EXPECT_EQ(other.bones[0]->gameObject().name, "Second");
-       }},
-      {"node_matrix",
-       [](SceneObject& model) {
-         // The file's (1, 0, 0) turns to (0, 2, 0) and moves by (1, 2, 3).
-         EXPECT_TRUE(Near(model.FindChild("Placed")->transform().TransformPoint({-1, 0, 0}), {-1, 4, 3}));
-       }},
-      {"shared_mesh",
-       [](SceneObject& model) {
-         const Mesh* left = model.FindChild("Left")->GetComponent<MeshFilter>()->sharedMesh();
-         EXPECT_EQ(left, model.FindChild("Right")->GetComponent<MeshFilter>()->sharedMesh());
-         EXPECT_TRUE(Near(model.FindChild("Right")->transform().position(), {-2, 0, 0}));
-       }},
-      {"mesh_with_children",
-       [](SceneObject& model) {
-         EXPECT_TRUE(model.FindChild("Parent")->GetComponent<MeshFilter>());
-         EXPECT_TRUE(model.FindChild("Parent/Child")->GetComponent<MeshFilter>());
-       }},
-      {"cameras", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Near") && model.FindChild("Far")); }},
-      {"step_clip",
-       [&](SceneObject& model) {
-         EXPECT_TRUE(Near(positionAt(model, 0.9F), {0, 0, 0}));
-         EXPECT_TRUE(Near(positionAt(model, 1), {-1, 0, 0}));
-       }},
-      {"spline_clip",
-       [&](SceneObject& model) {
-         // Half way, the tangent out of the first key and into the second each bend the path by an eighth.
-         EXPECT_TRUE(Near(positionAt(model, 0.5F), {-0.5F, 0.25F, -0.125F}));
-         EXPECT_TRUE(Near(positionAt(model, 1), {-1, 0, 0}));
-       }},
-      {"byte_turns", turn(1)},
-      {"short_turns", turn(1)},
-      {"unsigned_byte_turns", turn(-1)},
-      {"unsigned_short_turns", turn(-1)},
-      {"shared_sampler_input",
-       [](SceneObject& model) {
-         const ClipTrack& track = ClipOf(model, "grow").tracks().at(0);
-         EXPECT_TRUE(Near(Sample(track.position, 1), {-1, 0, 0}));
-         EXPECT_TRUE(Near(Sample(track.scale, 1), {2, 2, 2}));
-       }},
-      {"scene_without_nodes", [](SceneObject& model) { EXPECT_EQ(model.transform().childCount(), 0); }},
-      {"material_without_surface", [&](SceneObject& model) { EXPECT_EQ(material(model).color(), Color::white()); }},
-      {"blended_material", [&](SceneObject& model) { EXPECT_FLOAT_EQ(material(model).color().a, 0.5F); }},
-      {"double_sided", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).SubMesh(0).size(), 12U); }},
-      {"jpeg_image",
-       [&](SceneObject& model) {
-         const Texture* texture = material(model).mainTexture();
-         ASSERT_TRUE(texture);
-         EXPECT_EQ(texture->width(), 16);
-         EXPECT_EQ(texture->height(), 8);
-       }},
-      {"texture_with_sampler",
-       [&](SceneObject& model) {
-         const Texture* texture = material(model).mainTexture();
-         ASSERT_TRUE(texture);
-         EXPECT_EQ(texture->wrapMode, TextureWrap::Clamp);
-         EXPECT_EQ(texture->filterMode, FilterMode::Point);
-       }},
-      {"light", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Lamp")); }},
-      {"texture_transform",
-       [](SceneObject& model) {
-         // Scaled, turned and moved, the file's (0, 1) goes to (1.5, 0): from the bottom left, (1.5, 1).
-         EXPECT_TRUE(Near(MeshOf(model).uv().at(0), {1.5F, 1}));
-         EXPECT_TRUE(Near(MeshOf(model).uv().at(2), {0.5F, 1.5F}));
-       }},
-      {"extras_everywhere", [&](SceneObject& model) { EXPECT_TRUE(material(model).mainTexture()); }},
-      {"short_sparse_indices", moved},
-      {"int_sparse_indices", moved}};
+  return {{"non_indexed",
+           [](SceneObject& model) {
+             EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0));
+             EXPECT_THAT(MeshOf(model).SubMesh(0), testing::ElementsAre(0, 2, 1, 3, 5, 4));
+           }},
+          {"byte_indices", squareTriangles},
+          {"short_indices", squareTriangles},
+          {"short_buffer", squareTriangles},
+          {"byte_coordinates", coordinates},
+          {"short_coordinates", coordinates},
+          {"interleaved",
+           [&](SceneObject& model) {
+             coordinates(model);
+             EXPECT_EQ(MeshOf(model).vertices().at(2), Vector3(-1, 1, 0));
+             EXPECT_EQ(MeshOf(model).normals().at(0), Vector3(0, 0, 1));
+           }},
+          {"colors_rgb", colors(1)},
+          {"byte_colors_rgb", colors(1)},
+          {"short_colors_rgb", colors(1)},
+          {"colors_rgba", colors(0.6F)},
+          {"byte_colors_rgba", colors(0.6F)},
+          {"short_colors_rgba", colors(0.6F)},
+          {"eight_bones",
+           [](SceneObject& model) {
+             const BoneWeight& first =
+                 model.GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh->boneWeights().at(0);
+             for (const float weight : first.weights) EXPECT_NEAR(weight, 0.25F, 0.005F);
+           }},
+          {"one_image_two_samplers",
+           [](SceneObject& model) {
+             const auto textureOf = [&](const char* name) {
+               return model.FindChild(name)->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture();
+             };
+             ASSERT_TRUE(textureOf("Clamped") && textureOf("Repeated"));
+             EXPECT_EQ(textureOf("Clamped")->wrapMode, TextureWrap::Clamp);
+             EXPECT_EQ(textureOf("Repeated")->wrapMode, TextureWrap::Repeat);
+             EXPECT_EQ(textureOf("Repeated")->filterMode, FilterMode::Bilinear);
+           }},
+          {"texture_transform_required",
+           [](SceneObject& model) {
+             EXPECT_TRUE(Near(MeshOf(model).uv().at(0), {0.5F, 0}));
+           }},
+          {"short_joints", weights},
+          {"byte_weights", weights},
+          {"short_weights", weights},
+          {"skin_without_binds",
+           [&](SceneObject& model) {
+             weights(model);
+             const auto& mesh = *model.GetComponentInChildren<SkinnedMeshRenderer>()->sharedMesh;
+             EXPECT_THAT(mesh.bindPoses(), testing::ElementsAre(Matrix4::identity(), Matrix4::identity()));
+           }},
+          {"two_skins",
+           [](SceneObject& model) {
+             EXPECT_EQ(model.FindChild("Cloth")->GetComponent<SkinnedMeshRenderer>()->bones.size(), 2U);
+             const auto& other = *model.FindChild("Other")->GetComponent<SkinnedMeshRenderer>();
+             ASSERT_EQ(other.bones.size(), 1U);
+             EXPECT_EQ(other.bones[0]->gameObject().name, "Second");
+           }},
+          {"node_matrix",
+           [](SceneObject& model) {
+             // The file's (1, 0, 0) turns to (0, 2, 0) and moves by (1, 2, 3).
+             EXPECT_TRUE(Near(model.FindChild("Placed")->transform().TransformPoint({-1, 0, 0}), {-1, 4, 3}));
+           }},
+          {"shared_mesh",
+           [](SceneObject& model) {
+             const Mesh* left = model.FindChild("Left")->GetComponent<MeshFilter>()->sharedMesh();
+             EXPECT_EQ(left, model.FindChild("Right")->GetComponent<MeshFilter>()->sharedMesh());
+             EXPECT_TRUE(Near(model.FindChild("Right")->transform().position(), {-2, 0, 0}));
+           }},
+          {"mesh_with_children",
+           [](SceneObject& model) {
+             EXPECT_TRUE(model.FindChild("Parent")->GetComponent<MeshFilter>());
+             EXPECT_TRUE(model.FindChild("Parent/Child")->GetComponent<MeshFilter>());
+           }},
+          {"cameras", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Near") && model.FindChild("Far")); }},
+          {"step_clip",
+           [&](SceneObject& model) {
+             EXPECT_TRUE(Near(positionAt(model, 0.9F), {0, 0, 0}));
+             EXPECT_TRUE(Near(positionAt(model, 1), {-1, 0, 0}));
+           }},
+          {"spline_clip",
+           [&](SceneObject& model) {
+             // Half way, the tangent out of the first key and into the second each bend the path by an eighth.
+             EXPECT_TRUE(Near(positionAt(model, 0.5F), {-0.5F, 0.25F, -0.125F}));
+             EXPECT_TRUE(Near(positionAt(model, 1), {-1, 0, 0}));
+           }},
+          {"byte_turns", turn(1)},
+          {"short_turns", turn(1)},
+          {"unsigned_byte_turns", turn(-1)},
+          {"unsigned_short_turns", turn(-1)},
+          {"shared_sampler_input",
+           [](SceneObject& model) {
+             const ClipTrack& track = ClipOf(model, "grow").tracks().at(0);
+             EXPECT_TRUE(Near(Sample(track.position, 1), {-1, 0, 0}));
+             EXPECT_TRUE(Near(Sample(track.scale, 1), {2, 2, 2}));
+           }},
+          {"scene_without_nodes", [](SceneObject& model) { EXPECT_EQ(model.transform().childCount(), 0); }},
+          {"material_without_surface", [&](SceneObject& model) { EXPECT_EQ(material(model).color(), Color::white()); }},
+          {"blended_material", [&](SceneObject& model) { EXPECT_FLOAT_EQ(material(model).color().a, 0.5F); }},
+          {"double_sided", [](SceneObject& model) { EXPECT_EQ(MeshOf(model).SubMesh(0).size(), 12U); }},
+          {"jpeg_image",
+           [&](SceneObject& model) {
+             const Texture* texture = material(model).mainTexture();
+             ASSERT_TRUE(texture);
+             EXPECT_EQ(texture->width(), 16);
+             EXPECT_EQ(texture->height(), 8);
+           }},
+          {"texture_with_sampler",
+           [&](SceneObject& model) {
+             const Texture* texture = material(model).mainTexture();
+             ASSERT_TRUE(texture);
+             EXPECT_EQ(texture->wrapMode, TextureWrap::Clamp);
+             EXPECT_EQ(texture->filterMode, FilterMode::Point);
+           }},
+          {"light", [](SceneObject& model) { EXPECT_TRUE(model.FindChild("Lamp")); }},
+          {"texture_transform",
+           [](SceneObject& model) {
+             // Scaled, turned and moved, the file's (0, 1) goes to (1.5, 0): from the bottom left, (1.5, 1).
+             EXPECT_TRUE(Near(MeshOf(model).uv().at(0), {1.5F, 1}));
+             EXPECT_TRUE(Near(MeshOf(model).uv().at(2), {0.5F, 1.5F}));
+           }},
+          {"extras_everywhere", [&](SceneObject& model) { EXPECT_TRUE(material(model).mainTexture()); }},
+          {"short_sparse_indices", moved},
+          {"int_sparse_indices", moved}};
 }
 
 TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) {
@@ -298,6 +317,7 @@ TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) 
       {"texture_without_source", "textures[0] (it has no image)"},
       {"clip_outside_scene", "animations[0].channels[0] (it moves the node 1, which is outside the scene)"},
       {"two_clips_of_one_name", R"(two clips are named "move"; animations[1] is called "move_1")"},
+      {"eight_bones", "meshes[0].primitives[0].attributes.JOINTS_1 (bones beyond a vertex's first four)"},
       {"sparse_target", "meshes[0].primitives[0].targets"},
       {"morph_targets", "meshes[0].primitives[0].targets, animations[0].channels[0] (it moves morph targets)"}};
   const auto textured = [](SceneObject& model) {
@@ -347,7 +367,7 @@ TEST_F(ModelTest, EveryModelOfTheFormatsFeaturesLoadsAndWarnsOfWhatItLeavesOut) 
     if (checks.contains(name)) checks.at(name)(model);
     model.DestroyImmediate();
   }
-  EXPECT_EQ(files, 66U);
+  EXPECT_EQ(files, 69U);
 }
 
 TEST_F(ModelTest, AModelOfAMillionNodesIsRefusedQuickly) {

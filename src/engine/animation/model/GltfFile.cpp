@@ -16,7 +16,7 @@ constexpr size_t kMaxNumbers = 64'000'000;
 constexpr size_t kNumbersPerValue = 256;
 constexpr size_t kLengthOffset = 8;
 /// The extensions that the importer reads, so that a file may require them.
-constexpr std::string_view kReadExtensions[] = {"KHR_materials_unlit"};
+constexpr std::string_view kReadExtensions[] = {"KHR_materials_unlit", "KHR_texture_transform"};
 constexpr float kGamma = 2.2F;
 
 template <class T>

@@ -185,6 +185,11 @@ AssetRef<Mesh> ReadMesh(GltfFile& file, int index, const tinygltf::Skin* skin) {
       continue;
     }
     if (!source.primitives[i].targets.empty()) file.Skip(fmt::format("meshes[{}].primitives[{}].targets", index, i));
+    // A vertex is drawn with its first four bones, their weights taken as shares of their sum.
+    if (skin && source.primitives[i].attributes.contains("JOINTS_1")) {
+      file.Skip(
+          fmt::format("meshes[{}].primitives[{}].attributes.JOINTS_1 (bones beyond a vertex's first four)", index, i));
+    }
     AddPrimitive(file, source.primitives[i], skin, all);
   }
 

@@ -170,7 +170,7 @@ class ModelBuilder {
   }
 
   Texture* TextureOf(const tinygltf::Texture& source) {
-    AssetRef<Texture>& texture = textures_[source.source];
+    AssetRef<Texture>& texture = textures_[{source.source, source.sampler}];
     if (texture) return texture;
 
     texture = Texture::Of(file_->images[source.source].name, images_.at(source.source));
@@ -215,7 +215,7 @@ class ModelBuilder {
   std::map<int, Node> nodes_;
   std::map<std::pair<int, int>, AssetRef<Mesh>> meshes_;  ///< By mesh and skin.
   std::map<int, AssetRef<Material>> materials_;
-  std::map<int, AssetRef<Texture>> textures_;  ///< By image.
+  std::map<std::pair<int, int>, AssetRef<Texture>> textures_;  ///< By image and sampler.
   ImportedAssets parts_;
 };
 

@@ -541,6 +541,43 @@ def texture_transform():
     return model.glb()
 
 
+def texture_transform_required():
+    model = Model()
+    material = model.textured(extensions={"KHR_texture_transform": {"offset": [0.5, 0]}})
+    model.json["extensionsUsed"] = model.json["extensionsRequired"] = ["KHR_texture_transform"]
+    model.textured_square(material)
+    return model.glb()
+
+
+def one_image_two_samplers():
+    # Two textures of one image, the first clamped and sharp, the second repeated and smooth, each on a square.
+    model = Model()
+    image = model.image()
+    clamped = model.textured(image)
+    repeated = model.textured(image)
+    model.json["textures"][0]["sampler"] = model.add("samplers", {"magFilter": 9728, "wrapS": 33071})
+    model.json["textures"][1]["sampler"] = model.add("samplers", {"magFilter": 9729, "wrapS": 10497})
+    coordinates = model.accessor(CORNERS, "VEC2")
+    squares = [model.node(name=name, mesh=model.mesh({**model.square(TEXCOORD_0=coordinates), "material": material}))
+               for name, material in (("Clamped", clamped), ("Repeated", repeated))]
+    model.scene(*squares)
+    return model.glb()
+
+
+def eight_bones():
+    # Each vertex weighs eight bones an eighth each, as exporters may write.
+    model = Model()
+    bones = [model.node(name=f"Bone{i}") for i in range(8)]
+    root = model.node(name="Root", children=bones)
+    skin = model.add("skins", {"joints": bones})
+    square = model.square(JOINTS_0=model.accessor([(0, 1, 2, 3)] * 4, "VEC4", UBYTE),
+                          WEIGHTS_0=model.accessor([(0.125,) * 4] * 4, "VEC4"),
+                          JOINTS_1=model.accessor([(4, 5, 6, 7)] * 4, "VEC4", UBYTE),
+                          WEIGHTS_1=model.accessor([(0.125,) * 4] * 4, "VEC4"))
+    model.scene(root, model.node(name="Cloth", mesh=model.mesh(square), skin=skin))
+    return model.glb()
+
+
 def extras_everywhere():
     model = Model()
     note = {"extras": {"note": "kept for the tools"}}
@@ -647,6 +684,9 @@ MODELS = {
     "texture_with_sampler": texture_with_sampler,
     "light": light,
     "texture_transform": texture_transform,
+    "texture_transform_required": texture_transform_required,
+    "one_image_two_samplers": one_image_two_samplers,
+    "eight_bones": eight_bones,
     "extras_everywhere": extras_everywhere,
     "short_sparse_indices": lambda: sparse_indices_as(USHORT),
     "int_sparse_indices": lambda: sparse_indices_as(UINT),
