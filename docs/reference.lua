@@ -817,7 +817,7 @@ function ClientFramework.ThreadManager:AddEvent(ev, func) end
 
 --- Calls a list of targets at a fixed interval of game time.
 ---@class ClientFramework.TimerManager : Game.Helper.MonoSingleton_ClientFramework_TimerManager
----@field Interval number In seconds; takes effect at the next `StartTimer`.
+---@field Interval number In seconds; takes effect at the next `StartTimer`. NaN is an error, as for every delay.
 ClientFramework.TimerManager = {}
 
 --- Runs with the next frame and then every `value` seconds; NaN is an error, as for every delay.
@@ -2590,8 +2590,8 @@ Engine.ParticleRenderer = {}
 ---@field duration number Seconds of emission, or of one lap.
 ---@field loop boolean
 ---@field playAutomatically boolean Whenever it is enabled.
----@field startDelay number
----@field simulationSpeed number
+---@field startDelay number Seconds before the first lap: none below 0, and NaN is an error, as for every delay.
+---@field simulationSpeed number Scales the time of its particles: from 0 to 100, as every time scale.
 ---@field simulationSpace Engine.SimulationSpace
 ---@field maxParticles integer
 ---@field emissionRate number Particles a second.
@@ -3418,7 +3418,7 @@ function Engine.Shader.PropertyToID(name) end
 
 --- One skeleton in motion. Each track plays one animation, and covers the lower tracks where that has keys.
 ---@class Engine.SkeletonState : Engine.Object
----@field timeScale number 0, or less, freezes it.
+---@field timeScale number 0, or less, freezes it. NaN and one above 100 are errors, as for every time scale.
 Engine.SkeletonState = {}
 
 --- Starts an animation, mixing from the track's last. Without `loop` it stays at its end.
@@ -3960,7 +3960,7 @@ Engine.UiComponent = {}
 ---@class Engine.UiSkeleton : Engine.Graphic
 ---@field startingAnimation string
 ---@field startingLoop boolean
----@field timeScale number
+---@field timeScale number For its state: 0, or less, freezes it. NaN and one above 100 are errors, as for every time scale.
 ---@field state Engine.SkeletonState? read-only Null while it shows nothing.
 Engine.UiSkeleton = {}
 
@@ -4487,7 +4487,7 @@ function Game.Common.Localization.translationCode(code) end
 ---@field myEvent Engine.Event Runs at the end.
 ---@field charsPerSecond integer
 ---@field totalTime integer Seconds; unless 0, it sets `charsPerSecond` at each `Play`.
----@field delay number
+---@field delay number Seconds before the reveal: none below 0, and NaN is an error, as for every delay.
 Game.Effect.FXTypeWriter = {}
 
 function Game.Effect.FXTypeWriter:Play() end
@@ -4522,9 +4522,9 @@ function Game.Effect.ScreenBlur:OnDisable() end
 ---@class Game.Effect.Shake : Engine.Component
 ---@field target Engine.Transform? Without one, its own.
 ---@field playOnEnable boolean
----@field shakeDelay number
+---@field shakeDelay number Seconds before the first throw: none below 0, and NaN is an error, as for every delay.
 ---@field shakeStrength number The farthest throw along each axis.
----@field shakeRate number Seconds between throws; 0 is every frame.
+---@field shakeRate number Seconds between throws; 0 is every frame. None below 0, and NaN is an error, as for every delay.
 ---@field shakeTime number 0 shakes until stopped.
 Game.Effect.Shake = {}
 
@@ -4551,8 +4551,8 @@ Game.Effect.Subtitle = {}
 ---@class Game.Effect.TypeWriter : Engine.MeshModifier
 ---@field playOnStart boolean
 ---@field charsPerSecond integer
----@field delay number
----@field speedRatio number
+---@field delay number Seconds before the first glyph: none below 0, and NaN is an error, as for every delay.
+---@field speedRatio number Scales the time of the reveal: from 0 to 100, as every time scale.
 ---@field myEvent Engine.Event Runs at the end, after `onFinish`.
 ---@field onFinish function?
 ---@field IsPlaying boolean read-only From the first revealed glyph to the end.
@@ -5663,7 +5663,7 @@ function Game.UI.RecyclingListViewCell:RefreshCellView() end
 ---@field duration number In seconds, as is `delay`.
 ---@field loop integer The number of cycles; -1 is endless and never finishes.
 ---@field loopType Engine.LoopType
----@field delay number
+---@field delay number Before the first cycle: none below 0, and NaN is an error, as for every delay.
 ---@field playOnEnable boolean
 ---@field playOnStart boolean
 ---@field isPlaying boolean read-only
@@ -5861,7 +5861,7 @@ function Game.UI.UIModelCamera:RemoveLuaFunc() end
 ---@class Game.UI.UIPopWindow : Engine.Component
 ---@field controlID integer The number by which the window tells its widgets apart.
 ---@field uiMod Game.UI.UIWindowBase? The window that hears it; without one nothing is sent.
----@field lifeTime number Seconds before a notice shrinks.
+---@field lifeTime number Seconds before a notice shrinks: none below 0, and NaN is an error, as for every delay.
 ---@field space number From one notice to the next.
 ---@field currCount integer read-only
 Game.UI.UIPopWindow = {}

@@ -66,6 +66,17 @@ class Class {
     return AddField<detail::FieldAccess<T, Member>, Uses, Member>(name, where);
   }
 
+  /// A field that scripts write through `Check`, which throws for a value it refuses or gives the one to keep, such as
+  /// `c.Field<&Shake::shakeDelay, &Time::CheckedDelay>("shakeDelay", Saved | Script)`. Data loads it as it stands.
+  template <auto Member, auto Check, class Uses>
+  Attributes& Field(std::string_view name, Uses, Place where = Place::Here()) {
+    static_assert(Uses::Has(Script) && !Uses::Has(ReadOnly | NilIsEmpty), "only what scripts write is checked");
+    using Access = detail::FieldAccess<T, Member>;
+    meta::Field& field = AddField<Access, Uses, Member>(name, where);
+    field.set = &detail::SetChecked<Access, Check>;
+    return field;
+  }
+
   template <auto Getter, auto Setter, class Uses>
   Attributes& Property(std::string_view name, Uses, Place where = Place::Here()) {
     return AddField<detail::PropertyAccess<T, Getter, Setter>, Uses, Getter>(name, where);

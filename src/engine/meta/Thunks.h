@@ -322,6 +322,13 @@ void SetOrEmpty(lua_State* L, void* self, int index) {
   Access::SetFromLua(L, self, index);
 }
 
+/// Writes a value from Lua as `Check` gives it back.
+template <class Access, auto Check>
+void SetChecked(lua_State* L, void* self, int index) {
+  using Value = typename Access::Value;
+  Access::Set(self, static_cast<Value>(Check(ConvertOf<Value>::Get(L, index))));
+}
+
 template <class Access>
 void PushMember(lua_State* L, void* self) {
   ConvertOf<decltype(Access::Get(self))>::Push(L, Access::Get(self));

@@ -39,6 +39,8 @@ system_clock::duration SinceStart() {
   return std::chrono::round<std::chrono::microseconds>(Duration(Time::realtimeSinceStartup()));
 }
 
+std::string Spelled(float number) { return std::isnan(number) ? "NaN" : fmt::format("{}", number); }
+
 }  // namespace
 
 int Time::frameCount() { return TheClock().frameCount; }
@@ -64,9 +66,13 @@ void Time::setUtcNow(system_clock::time_point now) { TheClock().utcAtStart = now
 
 float Time::CheckedScale(float scale) {
   if (!(scale >= 0 && scale <= kHighestScale)) {
-    throw Error("the time scale must be from 0 to {}, not {}", kHighestScale,
-                std::isnan(scale) ? "NaN" : fmt::format("{}", scale));
+    throw Error("the time scale must be from 0 to {}, not {}", kHighestScale, Spelled(scale));
   }
+  return scale;
+}
+
+float Time::CheckedFreezableScale(float scale) {
+  if (!(scale <= kHighestScale)) throw Error("the time scale must be at most {}, not {}", kHighestScale, Spelled(scale));
   return scale;
 }
 

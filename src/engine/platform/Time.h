@@ -32,6 +32,8 @@ class Time {
   // The rules that every setter of a time scale or of a delay follows, so that scripts meet one of each.
   /// A time scale: throws unless it is from 0 to 100.
   static float CheckedScale(float scale);
+  /// A time scale where one of 0 or less freezes: throws for NaN and for one above 100.
+  static float CheckedFreezableScale(float scale);
   /// A delay in seconds: throws for NaN, and gives 0 for one below that.
   static double CheckedDelay(double seconds);
   /// The game time between fixed steps, 0.02 at first.

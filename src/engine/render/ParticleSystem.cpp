@@ -158,8 +158,8 @@ void ParticleSystem::Describe(meta::Class<ParticleSystem, Component>& c) {
   c.Field<&ParticleSystem::duration>("duration", Saved | Script);
   c.Field<&ParticleSystem::loop>("loop", Saved | Script);
   c.Field<&ParticleSystem::playAutomatically>("playAutomatically", Saved | Script);
-  c.Field<&ParticleSystem::startDelay>("startDelay", Saved | Script);
-  c.Field<&ParticleSystem::simulationSpeed>("simulationSpeed", Saved | Script);
+  c.Field<&ParticleSystem::startDelay, &Time::CheckedDelay>("startDelay", Saved | Script);
+  c.Field<&ParticleSystem::simulationSpeed, &Time::CheckedScale>("simulationSpeed", Saved | Script);
   c.Field<&ParticleSystem::simulationSpace>("simulationSpace", Saved | Script);
   c.Field<&ParticleSystem::maxParticles>("maxParticles", Saved | Script);
   c.Field<&ParticleSystem::emissionRate>("emissionRate", Saved | Script);

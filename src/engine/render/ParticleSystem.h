@@ -43,7 +43,9 @@ class ParticleSystem : public Component {
   float duration = 1;  ///< Seconds of emission, or of one lap.
   bool loop = true;
   bool playAutomatically = true;  ///< Whenever it is enabled.
+  /// Seconds before the first lap: none below 0, and NaN is an error, as for every delay.
   float startDelay = 0;
+  /// Scales the time of its particles: from 0 to 100, as every time scale.
   float simulationSpeed = 1;
   SimulationSpace simulationSpace = SimulationSpace::Local;
   int maxParticles = 1000;

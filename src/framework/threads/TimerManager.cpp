@@ -7,6 +7,15 @@
 #include "engine/platform/Time.h"
 
 namespace game {
+namespace {
+
+/// Kept as given, as `StartTimer` keeps it.
+float CheckedInterval(float seconds) {
+  engine::Time::CheckedDelay(seconds);
+  return seconds;
+}
+
+}  // namespace
 
 void TimerManager::Init() {
   MonoSingleton::Init();
@@ -26,7 +35,7 @@ void TimerManager::OnDestroy() {
 }
 
 void TimerManager::StartTimer(float value) {
-  engine::Time::CheckedDelay(value);
+  CheckedInterval(value);
   StopTimer();
   Interval = value;
   repeating_ = InvokeRepeating([this] { Run(); }, 0, value);
@@ -67,7 +76,7 @@ void TimerInfo::Describe(meta::Class<TimerInfo, Object>& c) { c.InNamespace("Cli
 
 void TimerManager::Describe(meta::Class<TimerManager, MonoSingleton<TimerManager>>& c) {
   c.Publish("ClientFramework");
-  c.Field<&TimerManager::Interval>("Interval", Script);
+  c.Field<&TimerManager::Interval, &CheckedInterval>("Interval", Script);
   c.Method<&TimerManager::StartTimer>("StartTimer");
   c.Method<&TimerManager::StopTimer>("StopTimer");
   c.Method<&TimerManager::AddTimerEvent>("AddTimerEvent");

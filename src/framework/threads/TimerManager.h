@@ -37,7 +37,7 @@ class TimerInfo : public engine::Object {
 /// Calls a list of targets at a fixed interval of game time.
 class TimerManager : public MonoSingleton<TimerManager> {
  public:
-  /// In seconds; takes effect at the next `StartTimer`.
+  /// In seconds; takes effect at the next `StartTimer`. NaN is an error, as for every delay.
   float Interval = 0;
 
   /// Starts the timer at one second.

@@ -69,7 +69,7 @@ void FXTypeWriter::Describe(meta::Class<FXTypeWriter, engine::Component>& c) {
   c.Field<&FXTypeWriter::myEvent>("myEvent", Saved | Script);
   c.Field<&FXTypeWriter::charsPerSecond>("charsPerSecond", Saved | Script);
   c.Field<&FXTypeWriter::totalTime>("totalTime", Saved | Script);
-  c.Field<&FXTypeWriter::delay>("delay", Saved | Script);
+  c.Field<&FXTypeWriter::delay, &engine::Time::CheckedDelay>("delay", Saved | Script);
   c.Method<&FXTypeWriter::Play>("Play");
   c.Method<&FXTypeWriter::OnFinish>("OnFinish");
 }

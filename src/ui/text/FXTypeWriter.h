@@ -20,6 +20,7 @@ class FXTypeWriter : public engine::Component {
   engine::Event<> myEvent;  ///< Runs at the end.
   int charsPerSecond = 0;
   int totalTime = 0;  ///< Seconds; unless 0, it sets `charsPerSecond` at each `Play`.
+  /// Seconds before the reveal: none below 0, and NaN is an error, as for every delay.
   float delay = 0;
 
   void Play();

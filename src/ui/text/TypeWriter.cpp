@@ -81,8 +81,8 @@ void TypeWriter::Describe(meta::Class<TypeWriter, engine::MeshModifier>& c) {
   c.Publish("Game.Effect");
   c.Field<&TypeWriter::playOnStart>("playOnStart", Saved | Script);
   c.Field<&TypeWriter::charsPerSecond>("charsPerSecond", Saved | Script);
-  c.Field<&TypeWriter::delay>("delay", Saved | Script);
-  c.Field<&TypeWriter::speedRatio>("speedRatio", Saved | Script);
+  c.Field<&TypeWriter::delay, &engine::Time::CheckedDelay>("delay", Saved | Script);
+  c.Field<&TypeWriter::speedRatio, &engine::Time::CheckedScale>("speedRatio", Saved | Script);
   c.Field<&TypeWriter::myEvent>("myEvent", Saved | Script);
   c.Field<&TypeWriter::onFinish>("onFinish", Script);
   c.Property<&TypeWriter::IsPlaying>("IsPlaying");

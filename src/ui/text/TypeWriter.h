@@ -16,7 +16,9 @@ class TypeWriter : public engine::MeshModifier {
 
   bool playOnStart = false;
   int charsPerSecond = 0;
+  /// Seconds before the first glyph: none below 0, and NaN is an error, as for every delay.
   float delay = 0;
+  /// Scales the time of the reveal: from 0 to 100, as every time scale.
   float speedRatio = 1;
   engine::Event<> myEvent;  ///< Runs at the end, after `onFinish`.
   LuaExecute onFinish;

@@ -1,5 +1,6 @@
 #include "ui/tween/UITween.h"
 
+#include "engine/platform/Time.h"
 #include "framework/lua/CallbackType.h"
 
 namespace game {
@@ -49,7 +50,7 @@ void UITween::Describe(meta::Class<UITween, Component>& c) {
   c.Field<&UITween::duration>("duration", Saved | Script);
   c.Field<&UITween::loop>("loop", Saved | Script);
   c.Field<&UITween::loopType>("loopType", Saved | Script);
-  c.Field<&UITween::delay>("delay", Saved | Script);
+  c.Field<&UITween::delay, &engine::Time::CheckedDelay>("delay", Saved | Script);
   c.Field<&UITween::playOnEnable>("playOnEnable", Saved | Script);
   c.Field<&UITween::playOnStart>("playOnStart", Saved | Script);
   c.Property<&UITween::IsPlaying>("isPlaying");

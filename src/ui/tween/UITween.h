@@ -23,6 +23,7 @@ class UITween : public engine::Component, public WindowReporter {
   /// The number of cycles; -1 is endless and never finishes.
   int loop = 0;
   engine::LoopType loopType = engine::LoopType::Restart;
+  /// Before the first cycle: none below 0, and NaN is an error, as for every delay.
   float delay = 0;
   bool playOnEnable = false;
   bool playOnStart = false;

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIPopWindow.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/tween/UITweens.h"
 
@@ -119,7 +120,7 @@ void UIPopWindow::OnDisable() {
 void UIPopWindow::Describe(meta::Class<UIPopWindow, Component>& c) {
   c.Publish("Game.UI");
   DescribeReporting(c);
-  c.Field<&UIPopWindow::lifeTime>("lifeTime", Saved | Script);
+  c.Field<&UIPopWindow::lifeTime, &engine::Time::CheckedDelay>("lifeTime", Saved | Script);
   c.Field<&UIPopWindow::space>("space", Saved | Script);
   c.Field<&UIPopWindow::objPool>("objPool", Saved);
   c.Property<&UIPopWindow::currCount>("currCount");

@@ -14,7 +14,7 @@ class UITween;
 /// one's first child is the content, with the tweens that take it away.
 class UIPopWindow : public engine::Component, public WindowReporter {
  public:
-  /// Seconds before a notice shrinks.
+  /// Seconds before a notice shrinks: none below 0, and NaN is an error, as for every delay.
   float lifeTime = 2;
   /// From one notice to the next.
   float space = 35;

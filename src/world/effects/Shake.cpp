@@ -42,9 +42,9 @@ void Shake::Describe(meta::Class<Shake, Component>& c) {
   c.Publish("Game.Effect");
   c.Field<&Shake::target>("target", Saved | Script);
   c.Field<&Shake::playOnEnable>("playOnEnable", Saved | Script);
-  c.Field<&Shake::shakeDelay>("shakeDelay", Saved | Script);
+  c.Field<&Shake::shakeDelay, &engine::Time::CheckedDelay>("shakeDelay", Saved | Script);
   c.Field<&Shake::shakeStrength>("shakeStrength", Saved | Script);
-  c.Field<&Shake::shakeRate>("shakeRate", Saved | Script);
+  c.Field<&Shake::shakeRate, &engine::Time::CheckedDelay>("shakeRate", Saved | Script);
   c.Field<&Shake::shakeTime>("shakeTime", Saved | Script);
   c.Method<static_cast<void (Shake::*)()>(&Shake::Play)>("Play");
   c.Method<static_cast<void (Shake::*)(float, float, float)>(&Shake::Play)>("Play");

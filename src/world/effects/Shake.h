@@ -12,9 +12,11 @@ class Shake : public Component {
  public:
   Ref<Transform> target;  ///< Without one, its own.
   bool playOnEnable = false;
+  /// Seconds before the first throw: none below 0, and NaN is an error, as for every delay.
   float shakeDelay = 0;
   float shakeStrength = 10;  ///< The farthest throw along each axis.
-  float shakeRate = 0.1F;    ///< Seconds between throws; 0 is every frame.
+  /// Seconds between throws; 0 is every frame. None below 0, and NaN is an error, as for every delay.
+  float shakeRate = 0.1F;
   float shakeTime = 0;       ///< 0 shakes until stopped.
 
   /// Starts a shake, also beside one that runs.

@@ -79,6 +79,21 @@ TEST_F(SkeletonTest, ItLoopsAtItsTimeScaleAndMixesIntoTheNextAnimation) {
   EXPECT_THAT(LuaError("state:SetAnimation(1e9, 'raise', true)"), HasSubstr("no track"));
 }
 
+TEST_F(SkeletonTest, ItsTimeScalesRefuseNaNAndMoreThanAHundredAndFreezeAtZeroOrLess) {
+  SetGlobal("state", graphic.state());
+  SetGlobal("graphic", &graphic);
+  for (const char* scale : {"state.timeScale", "graphic.timeScale"}) {
+    for (const char* value : {"0 / 0", "100.5", "math.huge"}) {
+      EXPECT_THAT(LuaError(fmt::format("{} = {}", scale, value)), HasSubstr("the time scale must be at most 100"))
+          << scale << " " << value;
+    }
+    for (const char* value : {"-1", "0", "100", "1"}) EXPECT_EQ(LuaError(fmt::format("{} = {}", scale, value)), "");
+  }
+  Lua("state.timeScale = -1; state:SetAnimation(0, 'raise', true)");
+  Step(3);
+  EXPECT_FLOAT_EQ(pose().bones[0].rotation, 0);
+}
+
 TEST_F(SkeletonTest, BadDataIsAnErrorThatNamesTheSkeleton) {
   const std::pair<const char*, const char*> cases[] = {
       {"{", kAtlas},

@@ -191,7 +191,13 @@ TEST_F(Battle, SlowMotionReachesClipsAndEffectsAndEndsAtTheScriptsScale) {
 
 TEST_F(Battle, EverySetterOfATimeScaleOrADelayFollowsOneRule) {
   Begin();
-  Lua("game, timers, steps = ClientFramework.GameManager.Ins, ClientFramework.TimerManager.Ins, Engine.Sequence.New()");
+  Lua(R"(game, timers, steps = ClientFramework.GameManager.Ins, ClientFramework.TimerManager.Ins, Engine.Sequence.New()
+         local fx = Engine.SceneObject.New('fx')
+         tween, shake = fx:AddComponent(Game.UI.Tween.UITweenScale), fx:AddComponent(Game.Effect.Shake)
+         particles, notices = fx:AddComponent(Engine.ParticleSystem), fx:AddComponent(Game.UI.UIPopWindow)
+         local text = Engine.SceneObject.New('text')
+         text:AddComponent(Engine.Text)
+         writer, fxWriter = text:AddComponent(Game.Effect.TypeWriter), text:AddComponent(Game.Effect.FXTypeWriter))");
   UIDelayPlayer& delayed = *fight().SpawnSceneEffect(Spark(), "A")->GetComponent<UIDelayPlayer>();
   // Each setter with what scripts call it; {} stands for the value.
   const std::pair<const char*, const char*> scales[] = {
@@ -200,6 +206,8 @@ TEST_F(Battle, EverySetterOfATimeScaleOrADelayFollowsOneRule) {
       {"battle:SetTimeScale({})", "BattleMgr.SetTimeScale"},
       {"battle:SetTimeScaleNoLast({})", "BattleMgr.SetTimeScaleNoLast"},
       {"actors:SetTimeScale({})", "GameObjMgr.SetTimeScale"},
+      {"particles.simulationSpeed = {}", "ParticleSystem.simulationSpeed"},
+      {"writer.speedRatio = {}", "TypeWriter.speedRatio"},
   };
   const std::pair<const char*, const char*> delays[] = {
       {"coroutine.start(function() coroutine.wait({}) end)", "coroutine.wait"},
@@ -207,6 +215,14 @@ TEST_F(Battle, EverySetterOfATimeScaleOrADelayFollowsOneRule) {
       {"timers:StartTimer({})", "TimerManager.StartTimer"},
       {"steps:SetDelay({})", "Tween.SetDelay"},
       {"steps:AppendInterval({})", "Sequence.AppendInterval"},
+      {"timers.Interval = {}", "TimerManager.Interval"},
+      {"tween.delay = {}", "UITweenScale.delay"},
+      {"writer.delay = {}", "TypeWriter.delay"},
+      {"fxWriter.delay = {}", "FXTypeWriter.delay"},
+      {"shake.shakeDelay = {}", "Shake.shakeDelay"},
+      {"shake.shakeRate = {}", "Shake.shakeRate"},
+      {"particles.startDelay = {}", "ParticleSystem.startDelay"},
+      {"notices.lifeTime = {}", "UIPopWindow.lifeTime"},
   };
   // An error inside a coroutine reaches the log; the others come back to the caller.
   const auto error = [&](const std::string& script) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/meta/Class.h"
+#include "engine/platform/Time.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ void SkeletonState::Pose() {
 
 void SkeletonState::Describe(meta::Class<SkeletonState, Object>& c) {
   c.Publish("Engine");
-  c.Field<&SkeletonState::timeScale>("timeScale", Script);
+  c.Field<&SkeletonState::timeScale, &Time::CheckedFreezableScale>("timeScale", Script);
   c.Method<&SkeletonState::SetAnimation>("SetAnimation");
   c.Method<&SkeletonState::ClearTrack>("ClearTrack");
   c.Method<&SkeletonState::GetAnimation>("GetAnimation");

@@ -17,7 +17,7 @@ class SkeletonState : public Object {
   explicit SkeletonState(const SkeletonAsset& asset);
   SkeletonState(const SkeletonState&) = delete;
 
-  /// 0, or less, freezes it.
+  /// 0, or less, freezes it. NaN and one above 100 are errors, as for every time scale.
   float timeScale = 1;
 
   /// Starts an animation, mixing from the track's last. Without `loop` it stays at its end.

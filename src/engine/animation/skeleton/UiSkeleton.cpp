@@ -67,7 +67,7 @@ void UiSkeleton::Describe(meta::Class<UiSkeleton, Graphic>& c) {
   c.Field<&UiSkeleton::skeletonAsset>("skeletonAsset", Saved);
   c.Field<&UiSkeleton::startingAnimation>("startingAnimation", Saved | Script);
   c.Field<&UiSkeleton::startingLoop>("startingLoop", Saved | Script);
-  c.Field<&UiSkeleton::timeScale>("timeScale", Saved | Script);
+  c.Field<&UiSkeleton::timeScale, &Time::CheckedFreezableScale>("timeScale", Saved | Script);
   c.Property<&UiSkeleton::state>("state");
   c.Method<&UiSkeleton::Initialize>("Initialize");
 }

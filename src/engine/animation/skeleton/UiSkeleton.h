@@ -17,6 +17,7 @@ class UiSkeleton : public Graphic {
   std::optional<SkeletonAsset> skeletonAsset;
   std::string startingAnimation;
   bool startingLoop = true;
+  /// For its state: 0, or less, freezes it. NaN and one above 100 are errors, as for every time scale.
   float timeScale = 1;
 
   /// Begins anew from the asset; creation does it too. When that is unusable it logs why, and shows nothing.
