@@ -49,7 +49,10 @@ void SendSamples(ALuint buffer, const SoundInfo& info, std::span<const int16_t> 
 class SoundStream {
  public:
   SoundStream(std::shared_ptr<const std::string> file, const SoundInfo& info, ALuint source)
-      : file_(std::move(file)), info_(info), source_(source), chunk_(kStreamFrames * static_cast<size_t>(info.channels)) {
+      : file_(std::move(file)),
+        info_(info),
+        source_(source),
+        chunk_(kStreamFrames * static_cast<size_t>(info.channels)) {
     alGenBuffers(kStreamBuffers, all_.data());
     free_.assign(all_.begin(), all_.end());
   }

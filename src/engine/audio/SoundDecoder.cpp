@@ -82,11 +82,12 @@ size_t SoundReader::Read(std::span<int16_t> into) {
   const auto channels = static_cast<size_t>(info_.channels);
   size_t done = 0;
   while (done < into.size() / channels && position_ < info_.frames) {
-    const auto wanted = std::min({kBlockFrames, into.size() / channels - done,
-                                  static_cast<size_t>(info_.frames - position_)});
-    const auto count = dataEnded_ ? 0
-                                  : static_cast<size_t>(sf_readf_float(memory_->decoder, block.data(),
-                                                                       static_cast<sf_count_t>(wanted)));
+    const auto wanted =
+        std::min({kBlockFrames, into.size() / channels - done, static_cast<size_t>(info_.frames - position_)});
+    const auto count =
+        dataEnded_
+            ? 0
+            : static_cast<size_t>(sf_readf_float(memory_->decoder, block.data(), static_cast<sf_count_t>(wanted)));
     const auto out = into.begin() + static_cast<ptrdiff_t>(done * channels);
     if (count == 0) {
       // Silence stands for what a damaged file lacks, as far as its header says it goes.

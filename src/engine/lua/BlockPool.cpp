@@ -40,13 +40,13 @@ struct BlockPool::Slab {
   Slab* nextOfAll = nullptr;
   std::size_t released = 0;
 
-  static Slab& Of(const void* address) {
-    const auto at = reinterpret_cast<std::uintptr_t>(address);
-    return *reinterpret_cast<Slab*>(at - at % kSlabBytes);
+  static Slab& Of(void* address) {
+    auto* const bytes = static_cast<std::byte*>(address);
+    return *reinterpret_cast<Slab*>(bytes - reinterpret_cast<std::uintptr_t>(bytes) % kSlabBytes);
   }
-  static Page& PageOf(const void* block) {
+  static Page& PageOf(void* block) {
     Slab& slab = Of(block);
-    return slab.pages[(static_cast<const std::byte*>(block) - reinterpret_cast<std::byte*>(&slab)) / kPageBytes];
+    return slab.pages[(static_cast<std::byte*>(block) - reinterpret_cast<std::byte*>(&slab)) / kPageBytes];
   }
 };
 

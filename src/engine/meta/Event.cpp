@@ -209,7 +209,8 @@ std::string EventBase::NameOf(const Calls& calls) {
   if (component == nullptr) return name;
   std::string path = component->name();
   for (Ref<SceneObject> above = component->gameObject().parent(); above; above = above->parent()) {
-    path = above->name + '/' + path;
+    path.insert(0, 1, '/');
+    path.insert(0, above->name);
   }
   return fmt::format("{} \"{}\"", name, path);
 }

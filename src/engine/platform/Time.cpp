@@ -72,7 +72,8 @@ float Time::CheckedScale(float scale) {
 }
 
 float Time::CheckedFreezableScale(float scale) {
-  if (!(scale <= kHighestScale)) throw Error("the time scale must be at most {}, not {}", kHighestScale, Spelled(scale));
+  if (!(scale <= kHighestScale))
+    throw Error("the time scale must be at most {}, not {}", kHighestScale, Spelled(scale));
   return scale;
 }
 

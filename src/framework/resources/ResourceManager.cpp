@@ -233,10 +233,10 @@ bool ResourceManager::UnloadAssetBundleImmediately(const std::string& assetBundl
 /// A request also needs its bundle's dependencies, which have no reference yet while it runs.
 bool ResourceManager::IsRequested(const std::string& fullName) const {
   return m_SceneNeeds.contains(fullName) || std::ranges::any_of(m_LoadRequests, [&](const auto& pending) {
-    const auto noted = m_Dependencies.find(pending.first);
-    return pending.first == fullName ||
-           (noted != m_Dependencies.end() && std::ranges::count(noted->second, fullName) > 0);
-  });
+           const auto noted = m_Dependencies.find(pending.first);
+           return pending.first == fullName ||
+                  (noted != m_Dependencies.end() && std::ranges::count(noted->second, fullName) > 0);
+         });
 }
 
 bool ResourceManager::CloseUnusedSince(double time) {

@@ -175,9 +175,8 @@ void ResourceManager::PreloadScenePrefabAsyn(const std::string& sceneName, Asset
 void ResourceManager::LoadSceneAsyn(const std::string& sceneName, std::function<void()> func,
                                     engine::SceneMode loadType) {
   const std::string fullName = RequireRealAssetPath("scenes/" + sceneName);
-  LoadAnyAsyn<engine::Object>(fullName, {}, [=, this](const Assets&) {
-    StartRoutine(OnLoadScene(fullName, sceneName, func, loadType));
-  });
+  LoadAnyAsyn<engine::Object>(
+      fullName, {}, [=, this](const Assets&) { StartRoutine(OnLoadScene(fullName, sceneName, func, loadType)); });
 }
 
 }  // namespace game

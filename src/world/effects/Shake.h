@@ -17,7 +17,7 @@ class Shake : public Component {
   float shakeStrength = 10;  ///< The farthest throw along each axis.
   /// Seconds between throws; 0 is every frame. None below 0, and NaN is an error, as for every delay.
   float shakeRate = 0.1F;
-  float shakeTime = 0;       ///< 0 shakes until stopped.
+  float shakeTime = 0;  ///< 0 shakes until stopped.
 
   /// Starts a shake, also beside one that runs.
   void Play();

@@ -148,8 +148,8 @@ TEST_F(AudioTest, WithoutAnOutputNothingIsDecodedAndClipsKeepTheirTime) {
 TEST_F(AudioTest, TheHeaderTellsTheLengthAndOneTooLongIsRefusedUndecoded) {
   OpenLoopback();
   const std::string flac = ToneFile(0.5, 2, SoundFormat::Flac);
-  AssetBundle& bundle = OpenUnchecked(
-      "sounds", {{"endless.wav", ClaimingFrames(flac, uint64_t{1} << 34)}, {"padded.wav", ClaimingFrames(flac, 10 * kRate)}});
+  AssetBundle& bundle = OpenUnchecked("sounds", {{"endless.wav", ClaimingFrames(flac, uint64_t{1} << 34)},
+                                                 {"padded.wav", ClaimingFrames(flac, 10 * kRate)}});
   const uint64_t decodedBefore = FramesDecodedOnThisThread();
   EXPECT_FALSE(bundle.LoadAsset<AudioClip>("endless"));
   EXPECT_EQ(support::TakeLogged("endless"), 1);

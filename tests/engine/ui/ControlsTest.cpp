@@ -245,7 +245,9 @@ TEST_F(TypingTest, ATextIsFilteredACharacterAtATimeAndShownOnce) {
       {"abc", 3, 4, "😀x"},
       {"", 0, 3, "q q"},
       {"xy", 1, 0, "yyzz\n\t\x01é"},
-      {"", 0, 0, "\xff" "a\xc3"},
+      {"", 0, 0,
+       "\xff"
+       "a\xc3"},
       {"abc", 3, 3, "xyz"},
       {"😀", 2, 0, "😀😀 😀"},
   };
@@ -302,7 +304,8 @@ TEST_F(TypingTest, KeysBetweenTextsOfOneFrameActWhereTheCaretThenIs) {
 
 TEST_F(TypingTest, AFailingValidatorKeepsWhatItLetThrough) {
   field.Activate();
-  Lua("field.onValidateInput = function(text, index, code) if code == 33 then error('no shouting') end return code end");
+  Lua("field.onValidateInput = function(text, index, code) if code == 33 then error('no shouting') end return code "
+      "end");
   Type("ab!cd");
   EXPECT_EQ(support::TakeLogged("no shouting"), 1);
   EXPECT_EQ(field.text(), "ab");

@@ -329,7 +329,8 @@ TEST_F(ResourceManagerTest, RoutinesThatMeetOnABundleOpenItOnceAndCountItAsIfInT
 
 TEST_F(ResourceManagerTest, RequestsDroppedForADependencyThatDoesNotOpenGiveBackWhatTheyTook) {
   FileTools::DeleteSafely(Packed("x/b.bundle"));
-  Lua("res:LoadPrefab('x/c.bundle', 'C') res:LoadPrefabAsyn('a', 'A', record 'a') res:LoadPrefabAsyn('e', 'E', record 'e')");
+  Lua("res:LoadPrefab('x/c.bundle', 'C') res:LoadPrefabAsyn('a', 'A', record 'a') res:LoadPrefabAsyn('e', 'E', record "
+      "'e')");
   EXPECT_EQ(CallsAfter(20), "");
   EXPECT_EQ(Counts({"x/c.bundle"}), "1");
   EXPECT_EQ(TakeLogged(Packed("x/b.bundle")), 1) << "read once for both";
