@@ -126,6 +126,12 @@ class Model:
     def node(self, **keys):
         return self.add("nodes", keys)
 
+    def square_scene(self):
+        """The scene of one node, "Square", that draws the square; gives the node."""
+        node = self.node(name="Square", mesh=self.mesh(self.square()))
+        self.scene(node)
+        return node
+
     def image(self, data=RED_OVER_GREEN):
         return self.add("images", {"bufferView": self.view(data), "mimeType": "image/png"})
 
@@ -167,7 +173,7 @@ class Model:
 
 def plain():
     model = Model()
-    model.scene(model.node(name="Square", mesh=model.mesh(model.square())))
+    model.square_scene()
     return model
 
 
@@ -299,16 +305,14 @@ def skinned():
 
 def clip():
     model = Model()
-    node = model.node(name="Square", mesh=model.mesh(model.square()))
-    model.scene(node)
+    node = model.square_scene()
     model.clip("slide", node, "translation", [0, 1], [(0, 0, 0), (1, 0, 0)], "VEC3")
     return model.glb()
 
 
 def two_clips_of_one_name():
     model = Model()
-    node = model.node(name="Square", mesh=model.mesh(model.square()))
-    model.scene(node)
+    node = model.square_scene()
     model.clip("move", node, "translation", [0, 1], [(0, 0, 0), (1, 0, 0)], "VEC3")
     model.clip("move", node, "scale", [0, 1], [(1, 1, 1), (2, 2, 2)], "VEC3")
     return model.glb()
@@ -459,8 +463,7 @@ def cameras():
 
 def interpolated(interpolation, values):
     model = Model()
-    node = model.node(name="Square", mesh=model.mesh(model.square()))
-    model.scene(node)
+    node = model.square_scene()
     model.clip("slide", node, "translation", [0, 1], values, "VEC3", interpolation=interpolation)
     return model.glb()
 
@@ -468,8 +471,7 @@ def interpolated(interpolation, values):
 def turns_as(component):
     # From no turn to a half turn about y; signed numbers turn the other way round.
     model = Model()
-    node = model.node(name="Square", mesh=model.mesh(model.square()))
-    model.scene(node)
+    node = model.square_scene()
     largest = LARGEST[component]
     half = -largest if component in (BYTE, SHORT) else largest
     times = model.accessor([0, 1], "SCALAR", bounds=True)
@@ -481,8 +483,7 @@ def turns_as(component):
 
 def shared_sampler_input():
     model = Model()
-    node = model.node(name="Square", mesh=model.mesh(model.square()))
-    model.scene(node)
+    node = model.square_scene()
     times = model.accessor([0, 1], "SCALAR", bounds=True)
     samplers = [{"input": times, "output": model.accessor([(0, 0, 0), (1, 0, 0)], "VEC3")},
                 {"input": times, "output": model.accessor([(1, 1, 1), (2, 2, 2)], "VEC3")}]
