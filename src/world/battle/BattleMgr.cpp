@@ -43,10 +43,12 @@ void BattleMgr::SetTimeScale(float timeScale) {
   Apply(timeScale, "SetTimeScale");
 }
 
-void BattleMgr::SetTimeScaleNoLast(float timeScale) { Apply(timeScale, "SetTimeScaleNoLast"); }
+void BattleMgr::SetTimeScaleNoLast(float timeScale) {
+  Apply(engine::Time::CheckedScale(timeScale), "SetTimeScaleNoLast");
+}
 
 void BattleMgr::Apply(float timeScale, std::string_view operation) {
-  _TimeScale = engine::Time::CheckedScale(timeScale);
+  _TimeScale = timeScale;
   try {
     SetGameTimeScale(timeScale);
     GameObjMgr::Ins()->SetTimeScale(timeScale);

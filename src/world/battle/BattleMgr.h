@@ -51,6 +51,7 @@ class BattleMgr : public Singleton<BattleMgr> {
   friend Singleton;
   BattleMgr();
 
+  /// Sets a time scale that the caller has checked, and logs what its receivers throw under `operation`'s name.
   void Apply(float timeScale, std::string_view operation);
 
   float _Time = 0;
